@@ -1,0 +1,3 @@
+export function AppRoot() {
+  return <div style={{ flex: 1, background: '#030712' }} />;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The credential store offered to the page (not a command): get, set and
+// delete of the credential settings and the account session only. The OS
+// backend (Secret Service on Linux) is preferred; where it cannot be reached
+// an owner-only file in the app's data folder is used, and the interface is
+// told so it can show the user a plain notice.
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "result.hpp"
+
+namespace corvanta {
+
+// anthropic_oauth_token, anthropic_api_key, openai_api_key,
+// openai_session_token, google_api_key, private_server_key, and the
+// account session keys.
+bool is_credential_key(std::string_view key);
+
+class CredentialBackend {
+ public:
+  virtual ~CredentialBackend() = default;
+  // Whether the backend can store and read right now (a locked or absent
+  // keyring is not healthy: it would read every key as absent).
+  virtual Result<void> check() = 0;
+  virtual Result<std::optional<std::string>> get(std::string_view key) = 0;
+  virtual Result<void> set(std::string_view key, std::string_view value) = 0;
+  virtual Result<void> remove(std::string_view key) = 0;  // absent key: success
+};
+
+// Owner-only (0600) JSON file; written atomically (temp file + rename).
+std::unique_ptr<CredentialBackend> make_file_credential_backend(std::filesystem::path file);
+
+struct CredentialStatus {
+  std::string backend;  // "secret-service" or "file"
+  bool fallback = false;
+  std::string notice;   // empty unless the fallback is in use
+};
+
+// Chooses the backend once (the OS one when check() passes, else the file),
+// validates keys, and serialises access. Blocking: call it off the main thread.
+class CredentialService {
+ public:
+  CredentialService(std::unique_ptr<CredentialBackend> preferred, std::filesystem::path fallback_file);
+
+  Result<std::optional<std::string>> get(std::string_view key);
+  Result<void> set(std::string_view key, std::string_view value);
+  Result<void> remove(std::string_view key);
+  CredentialStatus status();
+
+ private:
+  CredentialBackend& backend();
+
+  std::unique_ptr<CredentialBackend> preferred_;
+  std::filesystem::path fallback_file_;
+  std::unique_ptr<CredentialBackend> fallback_;
+  std::optional<CredentialStatus> status_;
+  std::mutex mutex_;
+};
+
+}  // namespace corvanta

@@ -1,0 +1,46 @@
+#pragma once
+// The two native commands that find and talk to OpenAI-compatible AI servers
+// on this machine. Each call builds its own HTTP client and keeps nothing.
+#include <chrono>
+#include <optional>
+#include <span>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "result.hpp"
+
+namespace corvanta {
+
+struct ProbeTarget {
+  std::string name;  // label reported as `name`
+  int port;
+};
+
+// Ollama 11434, LM Studio 1234, LocalAI 8080, vLLM 8000, text-generation-webui 5000.
+std::span<const ProbeTarget> default_probe_table();
+
+struct ScanOptions {
+  std::span<const ProbeTarget> probes = default_probe_table();
+  std::string host = "localhost";  // probes go to http://{host}:{port}/v1/models
+  std::chrono::milliseconds timeout{3000};
+};
+
+// JSON array of {models, name, port, url} in probe order; errors only when the
+// HTTP client cannot be created.
+Result<nlohmann::json> scan_local_ai(const ScanOptions& options = {});
+
+struct ChatLocalArgs {
+  std::string url;
+  std::string model;
+  nlohmann::json messages;  // array, passed on unchanged
+  std::optional<std::string> api_key;  // nullopt: absent or null
+};
+
+struct ChatOptions {
+  std::chrono::milliseconds timeout{120000};
+};
+
+Result<nlohmann::json> chat_local(const ChatLocalArgs& args, const ChatOptions& options = {});
+
+}  // namespace corvanta

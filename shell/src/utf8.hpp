@@ -1,0 +1,20 @@
+#pragma once
+// UTF-8 helpers shared by the file server and the local AI bridge.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace corvanta {
+
+// Copies `bytes`, replacing each maximal ill-formed subsequence with U+FFFD
+// (the WHATWG/Unicode "substitution of maximal subparts" rule).
+std::string to_valid_utf8(std::string_view bytes);
+
+// The longest prefix of valid UTF-8 `text` that is at most `max_bytes` long
+// and does not end inside a character.
+std::string_view truncate_utf8(std::string_view text, std::size_t max_bytes);
+
+// Appends the UTF-8 encoding of `code_point` (U+FFFD for surrogates and values past U+10FFFF).
+void append_utf8(std::string& out, char32_t code_point);
+
+}  // namespace corvanta

@@ -1,0 +1,44 @@
+#include "utf8.hpp"
+
+#include <gtest/gtest.h>
+
+namespace corvanta {
+namespace {
+
+struct LossyCase {
+  const char* name;
+  std::string input;
+  std::string expected;
+};
+
+TEST(Utf8, InvalidSequencesBecomeReplacementCharacters) {
+  const std::string fffd = "\xEF\xBF\xBD";
+  const LossyCase cases[] = {
+      {"ascii", "hello", "hello"},
+      {"valid multibyte", "\xD0\xB4\xD0\xB0 \xF0\x9F\x98\x80", "\xD0\xB4\xD0\xB0 \xF0\x9F\x98\x80"},
+      {"lone continuation", "a\x80z", "a" + fffd + "z"},
+      {"truncated 3-byte at end", "a\xE2\x82", "a" + fffd},
+      {"overlong slash", "\xC0\xAF", fffd + fffd},
+      {"surrogate", "\xED\xA0\x80", fffd + fffd + fffd},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},
+      {"truncated 4-byte then ascii", "\xF0\x9F\x98x", fffd + "x"},
+      {"invalid lead bytes", "\xFE\xFF", fffd + fffd},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(to_valid_utf8(c.input), c.expected) << c.name;
+  }
+}
+
+TEST(Utf8, TruncationNeverSplitsACharacter) {
+  const std::string two_byte = "\xD0\xB4";            // д
+  const std::string four_byte = "\xF0\x9F\x98\x80";   // 😀
+  EXPECT_EQ(truncate_utf8("abc", 200), "abc");
+  EXPECT_EQ(truncate_utf8("abcdef", 3), "abc");
+  EXPECT_EQ(truncate_utf8("a" + two_byte, 2), "a");
+  EXPECT_EQ(truncate_utf8("ab" + four_byte, 5), "ab");
+  EXPECT_EQ(truncate_utf8("ab" + four_byte + "c", 6), "ab" + four_byte);
+  EXPECT_EQ(truncate_utf8(four_byte, 0), "");
+}
+
+}  // namespace
+}  // namespace corvanta
