@@ -1,0 +1,233 @@
+// The real app in a virtual display, driven through WebKitWebDriver: the
+// window, the page served from the app's own scheme, the native bridge and
+// its refusals, navigation rules, cross-origin reach and persistent storage.
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { startLoopbackServer, type LoopbackServer } from './loopbackServer';
+import { Session, startDriver, type Driver } from './webdriver';
+
+const app = process.env.CORVANTA_APP ?? '';
+const home = mkdtempSync(join(tmpdir(), 'corvanta-app-'));
+const env = {
+  HOME: home,
+  XDG_DATA_HOME: join(home, 'data'),
+  XDG_CACHE_HOME: join(home, 'cache'),
+  XDG_CONFIG_HOME: join(home, 'config'),
+};
+
+// Calls the page's bridge the way the interface does and reports either the
+// result or the error text.
+const callCommand = `
+  const [name, args, done] = arguments;
+  const bridge = window.__CORVANTA__;
+  fetch(bridge.ipcBase + 'cmd/' + name, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json', 'X-Corvanta-Bridge': bridge.token },
+    body: JSON.stringify(args),
+  }).then(async (r) => done({ status: r.status, body: await r.json() }), (e) => done({ status: 0, body: String(e) }));
+`;
+
+type Reply = { status: number; body: { error?: string } & Record<string, unknown> };
+
+let driver: Driver;
+let session: Session;
+let peer: LoopbackServer;
+
+beforeAll(async () => {
+  expect(app, 'CORVANTA_APP names the app binary').not.toBe('');
+  peer = await startLoopbackServer((request, response) => {
+    if (request.url === '/v1/chat/completions') {
+      response.writeHead(200, { 'Content-Type': 'application/json' });
+      response.end(JSON.stringify({ choices: [{ message: { content: 'hello from loopback' } }], echo: JSON.parse(request.body) }));
+    } else if (request.url === '/plain.json') {
+      response.writeHead(200, { 'Content-Type': 'application/json' });
+      response.end('{"answer":42}');
+    } else if (request.url === '/frame.html') {
+      // A page of another origin that tries the bridge from inside a frame.
+      response.writeHead(200, { 'Content-Type': 'text/html' });
+      response.end(`<script>
+        fetch('ipc://localhost/cmd/scan_local_ai', { method: 'POST', body: '{}', headers: { 'X-Corvanta-Bridge': 'guess' } })
+          .then((r) => parent.postMessage({ reached: true, status: r.status }, '*'),
+                (e) => parent.postMessage({ reached: false, error: String(e) }, '*'));
+      </script>`);
+    } else {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  driver = await startDriver(env);
+  session = await Session.create(driver, app);
+  await session.setScriptTimeout(20000);
+}, 60000);
+
+afterAll(async () => {
+  await session?.close().catch(() => undefined);
+  await driver?.stop();
+  await peer?.close();
+});
+
+describe('window and page', () => {
+  test('opens at 420 x 780 on the page served from the app scheme', async () => {
+    await session.navigate('corvanta://localhost/index.html');
+    expect(await session.title()).toBe('Corvanta');
+    expect(await session.currentUrl()).toBe('corvanta://localhost/index.html');
+    const page = await session.execute<{ w: number; h: number; root: boolean; lang: string }>(
+      'return { w: innerWidth, h: innerHeight, root: !!document.getElementById("root"), lang: document.documentElement.lang };',
+    );
+    expect(page).toEqual({ w: 420, h: 780, root: true, lang: 'en' });
+  });
+
+  test('cannot be made smaller than 380 x 600', async () => {
+    await session.setWindowRect({ width: 200, height: 300 });
+    const size = await session.execute<{ w: number; h: number }>('return { w: innerWidth, h: innerHeight };');
+    expect(size.w).toBeGreaterThanOrEqual(380);
+    expect(size.h).toBeGreaterThanOrEqual(600);
+    await session.setWindowRect({ width: 420, height: 780 });
+  });
+
+  test('unknown paths fall back to the entry page', async () => {
+    await session.navigate('corvanta://localhost/settings/');
+    expect(await session.execute<boolean>('return !!document.getElementById("root");')).toBe(true);
+    await session.navigate('corvanta://localhost/index.html');
+  });
+});
+
+describe('native bridge', () => {
+  test('scan_local_ai answers a list', async () => {
+    const reply = await session.executeAsync<Reply>(callCommand, ['scan_local_ai', {}]);
+    expect(reply.status).toBe(200);
+    expect(Array.isArray(reply.body)).toBe(true);
+  });
+
+  test('chat_local reaches a loopback server and hands back its reply', async () => {
+    const messages = [{ role: 'user', content: 'hi' }];
+    const reply = await session.executeAsync<Reply>(callCommand, ['chat_local', { url: peer.origin, model: 'tiny', messages, apiKey: 'k' }]);
+    expect(reply.status).toBe(200);
+    expect(reply.body.choices).toEqual([{ message: { content: 'hello from loopback' } }]);
+    const sent = peer.requests.find((r) => r.url === '/v1/chat/completions');
+    expect(sent?.headers.authorization).toBe('Bearer k');
+    expect(sent?.body).toBe('{"max_tokens":4096,"messages":[{"content":"hi","role":"user"}],"model":"tiny","temperature":0.7}');
+  });
+
+  test.each([
+    ['Scan_local_ai', {}],
+    ['chat_local ', {}],
+    ['open_url', {}],
+  ])('the unknown command %j is refused', async (name, args) => {
+    const reply = await session.executeAsync<Reply>(callCommand, [name, args]);
+    expect(reply.status).not.toBe(200);
+    expect(reply.body.error).toMatch(/not found|unknown/i);
+  });
+
+  test('a built-in or plug-in command is refused for lack of permission', async () => {
+    const reply = await session.executeAsync<Reply>(callCommand, ['plugin:shell|open', { path: 'https://example.com' }]);
+    expect(reply.status).toBe(403);
+    expect(reply.body.error).toMatch(/not allowed|permission/i);
+  });
+
+  test('an argument error names the argument and the command', async () => {
+    const reply = await session.executeAsync<Reply>(callCommand, ['chat_local', { model: 'm', messages: [] }]);
+    expect(reply.status).not.toBe(200);
+    expect(reply.body.error).toContain('url');
+    expect(reply.body.error).toContain('chat_local');
+  });
+
+  test('a request without the main frame token is refused', async () => {
+    const reply = await session.executeAsync<Reply>(
+      `const done = arguments[0];
+       fetch('ipc://localhost/cmd/scan_local_ai', { method: 'POST', body: '{}', headers: { 'X-Corvanta-Bridge': 'wrong' } })
+         .then(async (r) => done({ status: r.status, body: await r.json() }), (e) => done({ status: 0, body: String(e) }));`,
+    );
+    expect(reply.status).toBe(403);
+  });
+
+  test.each([
+    ['a frame of another origin', (origin: string) => `${origin}/frame.html`],
+    ['a sandboxed frame (origin null)', () => 'data:text/html,' + encodeURIComponent(`<script>
+        fetch('ipc://localhost/cmd/scan_local_ai', { method: 'POST', body: '{}' })
+          .then((r) => parent.postMessage({ reached: true, status: r.status }, '*'),
+                (e) => parent.postMessage({ reached: false, error: String(e) }, '*'));
+      </script>`)],
+  ])('%s cannot reach a command', async (_label, source) => {
+    const outcome = await session.executeAsync<{ reached: boolean; status?: number; hasBridge?: boolean }>(
+      `const [src, done] = arguments;
+       window.addEventListener('message', (e) => done(e.data), { once: true });
+       const frame = document.createElement('iframe');
+       frame.src = src;
+       document.body.appendChild(frame);
+       setTimeout(() => done({ reached: false, error: 'no message' }), 10000);`,
+      [source(peer.origin)],
+    );
+    if (outcome.reached) expect(outcome.status).toBe(403);
+  });
+
+  test('the bridge object is given to the main frame only', async () => {
+    const seen = await session.executeAsync<{ top: boolean; child: boolean }>(
+      `const done = arguments[0];
+       const frame = document.createElement('iframe');
+       frame.src = 'corvanta://localhost/index.html';
+       frame.onload = () => done({ top: !!window.__CORVANTA__, child: !!frame.contentWindow.__CORVANTA__ });
+       document.body.appendChild(frame);`,
+    );
+    expect(seen).toEqual({ top: true, child: false });
+  });
+});
+
+describe('navigation', () => {
+  test('the main frame stays on the app origin', async () => {
+    await session.navigate('corvanta://localhost/index.html');
+    await session.execute<void>(`location.href = ${JSON.stringify(peer.origin + '/plain.json')};`);
+    await new Promise((r) => setTimeout(r, 1500));
+    expect(await session.currentUrl()).toMatch(/^corvanta:\/\/localhost\//);
+  });
+
+  test('window.open makes no new web view', async () => {
+    const opened = await session.execute<boolean>(`return window.open('file:///etc/passwd') !== null;`);
+    expect(opened).toBe(false);
+  });
+});
+
+describe('cross-origin reach', () => {
+  test('the page can read a loopback server that sends no CORS headers', async () => {
+    await session.navigate('corvanta://localhost/index.html');
+    const result = await session.executeAsync<unknown>(
+      `const [url, done] = arguments;
+       fetch(url).then((r) => r.json()).then(done, (e) => done(String(e)));`,
+      [`${peer.origin}/plain.json`],
+    );
+    expect(result).toEqual({ answer: 42 });
+  });
+
+  test('an address outside the allowlist stays blocked without CORS headers', async () => {
+    const other = await startLoopbackServer((_request, response) => {
+      response.writeHead(200, { 'Content-Type': 'application/json' });
+      response.end('{"answer":42}');
+    }, '127.0.0.2');
+    try {
+      const result = await session.executeAsync<unknown>(
+        `const [url, done] = arguments;
+         fetch(url).then((r) => r.json()).then(done, (e) => done('blocked: ' + e));`,
+        [`${other.origin}/plain.json`],
+      );
+      expect(String(result)).toMatch(/^blocked/);
+    } finally {
+      await other.close();
+    }
+  });
+});
+
+describe('persistent web data', () => {
+  test('local storage survives a restart', async () => {
+    await session.navigate('corvanta://localhost/index.html');
+    await session.execute<void>(`localStorage.setItem('cv_restart_probe', 'kept');`);
+    // WebKit writes local storage in batches; give it time before the app closes.
+    await new Promise((r) => setTimeout(r, 1500));
+    await session.close();
+    session = await Session.create(driver, app);
+    await session.setScriptTimeout(20000);
+    await session.navigate('corvanta://localhost/index.html');
+    expect(await session.execute<string | null>(`return localStorage.getItem('cv_restart_probe');`)).toBe('kept');
+  });
+});

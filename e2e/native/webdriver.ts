@@ -1,0 +1,112 @@
+// A small W3C WebDriver client for WebKitWebDriver, which drives the real app
+// (a test build that allows automation) inside the virtual display.
+import { spawn, type ChildProcess } from 'node:child_process';
+import { createServer } from 'node:net';
+
+export async function freePort(): Promise<number> {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.listen(0, '127.0.0.1', () => {
+      const address = server.address();
+      server.close(() => (typeof address === 'object' && address ? resolve(address.port) : reject(new Error('no port'))));
+    });
+  });
+}
+
+export interface Driver {
+  url: string;
+  process: ChildProcess;
+  stop(): Promise<void>;
+}
+
+// Starts WebKitWebDriver; the app it launches inherits `env`.
+export async function startDriver(env: Record<string, string>): Promise<Driver> {
+  const port = await freePort();
+  const child = spawn('WebKitWebDriver', [`--port=${port}`], {
+    env: { ...process.env, ...env },
+    stdio: ['ignore', 'inherit', 'inherit'],
+  });
+  const url = `http://127.0.0.1:${port}`;
+  for (let attempt = 0; attempt < 100; attempt += 1) {
+    try {
+      const reply = await fetch(`${url}/status`);
+      if (reply.ok) break;
+    } catch {
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
+  return {
+    url,
+    process: child,
+    stop: async () => {
+      if (child.exitCode !== null) return;
+      const exited = new Promise((r) => child.once('exit', r));
+      child.kill('SIGTERM');
+      await exited;
+    },
+  };
+}
+
+async function call(method: string, url: string, body?: unknown): Promise<unknown> {
+  const reply = await fetch(url, {
+    method,
+    headers: { 'Content-Type': 'application/json' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  const json = (await reply.json()) as { value: unknown };
+  if (!reply.ok) throw new Error(`WebDriver ${method} ${url}: ${JSON.stringify(json.value)}`);
+  return json.value;
+}
+
+export class Session {
+  private constructor(
+    private readonly base: string,
+    readonly id: string,
+  ) {}
+
+  static async create(driver: Driver, binary: string): Promise<Session> {
+    const value = (await call('POST', `${driver.url}/session`, {
+      capabilities: {
+        alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation'] } },
+      },
+    })) as { sessionId: string };
+    return new Session(`${driver.url}/session/${value.sessionId}`, value.sessionId);
+  }
+
+  async close(): Promise<void> {
+    await call('DELETE', this.base);
+  }
+
+  async navigate(url: string): Promise<void> {
+    await call('POST', `${this.base}/url`, { url });
+  }
+
+  async currentUrl(): Promise<string> {
+    return (await call('GET', `${this.base}/url`)) as string;
+  }
+
+  async title(): Promise<string> {
+    return (await call('GET', `${this.base}/title`)) as string;
+  }
+
+  async windowRect(): Promise<{ x: number; y: number; width: number; height: number }> {
+    return (await call('GET', `${this.base}/window/rect`)) as { x: number; y: number; width: number; height: number };
+  }
+
+  async setWindowRect(rect: { width: number; height: number }): Promise<void> {
+    await call('POST', `${this.base}/window/rect`, rect);
+  }
+
+  async execute<T>(script: string, args: unknown[] = []): Promise<T> {
+    return (await call('POST', `${this.base}/execute/sync`, { script, args })) as T;
+  }
+
+  // `script` gets its arguments and, last, the callback that ends it.
+  async executeAsync<T>(script: string, args: unknown[] = []): Promise<T> {
+    return (await call('POST', `${this.base}/execute/async`, { script, args })) as T;
+  }
+
+  async setScriptTimeout(ms: number): Promise<void> {
+    await call('POST', `${this.base}/timeouts`, { script: ms });
+  }
+}

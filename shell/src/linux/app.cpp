@@ -1,0 +1,158 @@
+#include "app.hpp"
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "build_config.hpp"
+#include "command_dispatcher.hpp"
+#include "ipc_router.hpp"
+#include "linux/app_scheme.hpp"
+#include "linux/credential_setup.hpp"
+#include "linux/gobject_ptr.hpp"
+#include "linux/ipc_scheme.hpp"
+#include "linux/main_window.hpp"
+#include "linux/web_view.hpp"
+#include "shell_context.hpp"
+
+namespace corvanta {
+namespace {
+
+[[noreturn]] void fatal(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  std::exit(101);
+}
+
+// What the builder gathers before the event loop starts, in start-up order.
+struct AppBuilder {
+  std::vector<std::string_view> plugins;
+  std::unique_ptr<WorkerPool> pool;
+  std::unique_ptr<CommandDispatcher> dispatcher;
+  void (*setup_hook)() = nullptr;
+};
+
+// Everything that lives while the event loop runs.
+struct RunningShell {
+  ShellContext context;
+  NavigationPolicy navigation;
+  std::unique_ptr<CredentialService> credentials;
+  std::unique_ptr<IpcRouter> router;
+  gtk::GObjectPtr<WebKitWebContext> web_context;
+  gtk::GObjectPtr<WebKitUserContentManager> content;
+  gtk::GObjectPtr<WebKitSettings> settings;
+  gtk::WebViewSetup view_setup;
+  gtk::MainWindow main_window;
+};
+
+// Runs once the loop has started: the window "main" must exist and hold a web view.
+void setup_hook() {
+  GtkWindow* window = gtk::find_window("main");
+  GtkWidget* child = window != nullptr ? gtk_bin_get_child(GTK_BIN(window)) : nullptr;
+  if (child == nullptr || !WEBKIT_IS_WEB_VIEW(child)) {
+    g_error("the start-up hook found no window \"main\" holding a web view");
+  }
+}
+
+std::string data_directory(const char* base) { return std::string(base) + "/corvanta"; }
+
+WebKitWebContext* create_web_context() {
+  const std::string data = data_directory(g_get_user_data_dir());
+  const std::string cache = data_directory(g_get_user_cache_dir());
+  // Local storage lives under the data folder and survives restarts.
+  gtk::GObjectPtr<WebKitWebsiteDataManager> manager(WEBKIT_WEBSITE_DATA_MANAGER(
+      g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", (data + "/web").c_str(),
+                   "base-cache-directory", (cache + "/web").c_str(), nullptr)));
+  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager.get());
+  webkit_web_context_set_sandbox_enabled(context, TRUE);
+  webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  return context;
+}
+
+void on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSession* session, gpointer data);
+
+void start_event_loop(RunningShell& shell, AppBuilder& builder) {
+  if (gtk_init_check(nullptr, nullptr) == FALSE) {
+    fatal("error while running Corvanta: the display could not be opened (is DISPLAY set and an X server running?)");
+  }
+  g_set_application_name(shell.context.config->product_name.data());
+
+  shell.web_context.reset(create_web_context());
+  if (!build::kDevServer) gtk::register_app_scheme(shell.web_context.get(), *shell.context.files, *builder.pool);
+
+  const std::string app_origin(build::kDevServer ? build::kDevServerOrigin : shell.context.config->app_origin);
+  shell.navigation.app_origins = {app_origin};
+  shell.credentials = gtk::make_credential_service();
+  IpcPolicy policy{{app_origin}, make_bridge_token()};
+  const std::string token = policy.bridge_token;
+  shell.router = std::make_unique<IpcRouter>(std::move(policy), *builder.dispatcher, shell.credentials.get(), *builder.pool);
+  gtk::register_ipc_scheme(shell.web_context.get(), *shell.router);
+
+  shell.content.reset(gtk::create_content_manager(token, {app_origin + "/*"}));
+  g_object_ref_sink(shell.content.get());
+  shell.settings.reset(gtk::create_settings());
+  std::vector<std::string> services(std::begin(build::kServiceBaseUrls), std::end(build::kServiceBaseUrls));
+  shell.view_setup = {shell.web_context.get(), shell.content.get(), shell.settings.get(), &shell.navigation,
+                      cors_allowlist(services)};
+
+  if (build::kAutomation) {
+    webkit_web_context_set_automation_allowed(shell.web_context.get(), TRUE);
+    g_signal_connect(shell.web_context.get(), "automation-started", G_CALLBACK(on_automation_started), &shell);
+  }
+
+  WebKitWebView* view = gtk::create_web_view(shell.view_setup, false);
+  shell.main_window = gtk::create_main_window(shell.context, view);
+  webkit_web_view_load_uri(view, shell.context.config->entry_url.data());
+  gtk_widget_show_all(GTK_WIDGET(shell.main_window.window));
+  g_idle_add_once([](gpointer hook) { reinterpret_cast<void (*)()>(hook)(); }, reinterpret_cast<gpointer>(builder.setup_hook));
+  gtk_main();
+}
+
+// Test builds: WebKitWebDriver asks for a browsing context; the main window's
+// view is replaced by one the session controls, built the same way.
+WebKitWebView* on_create_automation_view(WebKitAutomationSession* /*session*/, gpointer data) {
+  auto& shell = *static_cast<RunningShell*>(data);
+  WebKitWebView* view = gtk::create_web_view(shell.view_setup, true);
+  gtk::replace_web_view(shell.main_window, view);
+  return view;
+}
+
+void on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSession* session, gpointer data) {
+  WebKitApplicationInfo* info = webkit_application_info_new();
+  webkit_application_info_set_name(info, "Corvanta");
+  webkit_application_info_set_version(info, 1, 0, 0);
+  webkit_automation_session_set_application_info(session, info);
+  webkit_application_info_unref(info);
+  g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_automation_view), data);
+}
+
+}  // namespace
+
+int run() {
+  // 1-4: builder, plug-ins, command dispatcher, start-up hook.
+  AppBuilder builder;
+  for (auto plugin : shell_config().plugins) builder.plugins.push_back(plugin);
+  builder.pool = std::make_unique<WorkerPool>();
+  builder.dispatcher = std::make_unique<CommandDispatcher>(*builder.pool);
+  builder.setup_hook = &setup_hook;
+
+  // 5: the shell context, built on its own thread with an 8 MiB stack.
+  std::optional<Result<ShellContext>> built;
+  const auto thread = run_on_context_thread("corvanta-context", [&built] { built.emplace(build_shell_context()); });
+  if (!thread.ok()) fatal("unable to create thread with 8MiB stack: " + thread.error().message);
+  if (!built || !built->ok()) {
+    fatal("the generated shell context failed during creation: " + (built ? built->error().message : std::string("no result")));
+  }
+
+  // 6: run the event loop with the context until the window closes.
+  RunningShell shell;
+  shell.context = std::move(*built).value();
+  start_event_loop(shell, builder);
+  return 0;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,60 @@
+#include "linux/app_scheme.hpp"
+
+#include <string>
+
+#include "linux/gobject_ptr.hpp"
+#include "linux/main_thread.hpp"
+#include "linux/scheme_response.hpp"
+
+namespace corvanta::gtk {
+namespace {
+
+struct AppSchemeState {
+  const EmbeddedTable* table;
+  WorkerPool* pool;
+};
+
+// "corvanta://localhost/..." only; any other host of the scheme is not ours.
+bool is_localhost(const char* uri) {
+  const std::string_view text(uri != nullptr ? uri : "");
+  constexpr std::string_view kPrefix = "corvanta://localhost";
+  if (!text.starts_with(kPrefix)) return false;
+  const std::string_view rest = text.substr(kPrefix.size());
+  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
+}
+
+void handle_request(WebKitURISchemeRequest* raw_request, gpointer data) {
+  auto* state = static_cast<AppSchemeState*>(data);
+  if (!is_localhost(webkit_uri_scheme_request_get_uri(raw_request))) {
+    fail_scheme_request(raw_request, "unknown host for the app scheme");
+    return;
+  }
+  const char* path = webkit_uri_scheme_request_get_path(raw_request);
+  // Decompressing the main bundle takes a few milliseconds: do it on a
+  // worker and finish the request back on the main thread.
+  auto request = retain(raw_request);
+  state->pool->post([table = state->table, path = std::string(path != nullptr ? path : ""),
+                     request = std::shared_ptr<WebKitURISchemeRequest>(request.release(), GObjectUnref{})]() {
+    auto served = serve_embedded(*table, path);
+    post_to_main([request, served = std::move(served)]() mutable {
+      if (!served.ok()) {
+        fail_scheme_request(request.get(), served.error().message);
+        return;
+      }
+      finish_scheme_request(request.get(), 200, std::move(served->bytes), served->content_type);
+    });
+  });
+}
+
+}  // namespace
+
+void register_app_scheme(WebKitWebContext* context, const EmbeddedTable& table, WorkerPool& pool) {
+  auto* state = new AppSchemeState{&table, &pool};
+  webkit_web_context_register_uri_scheme(context, kAppScheme, &handle_request, state,
+                                         [](gpointer data) { delete static_cast<AppSchemeState*>(data); });
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, kAppScheme);
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kAppScheme);
+}
+
+}  // namespace corvanta::gtk

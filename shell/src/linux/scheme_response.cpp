@@ -1,0 +1,33 @@
+#include "linux/scheme_response.hpp"
+
+#include <libsoup/soup.h>
+
+#include "linux/gobject_ptr.hpp"
+
+namespace corvanta::gtk {
+
+void finish_scheme_request(WebKitURISchemeRequest* request, int status, std::string body, const std::string& content_type,
+                           const HeaderList& headers) {
+  // The bytes move into GBytes without a copy; GLib frees the string.
+  auto* owned = new std::string(std::move(body));
+  GBytesPtr bytes(g_bytes_new_with_free_func(owned->data(), owned->size(),
+                                             [](gpointer data) { delete static_cast<std::string*>(data); }, owned));
+  const auto size = static_cast<gint64>(g_bytes_get_size(bytes.get()));
+  GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
+  GObjectPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), size));
+  webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(status), nullptr);
+  webkit_uri_scheme_response_set_content_type(response.get(), content_type.c_str());
+  SoupMessageHeaders* soup_headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_replace(soup_headers, "Content-Type", content_type.c_str());
+  soup_message_headers_replace(soup_headers, "Cache-Control", "no-store");
+  for (const auto& [name, value] : headers) soup_message_headers_replace(soup_headers, name.c_str(), value.c_str());
+  webkit_uri_scheme_response_set_http_headers(response.get(), soup_headers);  // takes ownership
+  webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
+void fail_scheme_request(WebKitURISchemeRequest* request, const std::string& message) {
+  GErrorPtr error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, message.c_str()));
+  webkit_uri_scheme_request_finish_error(request, error.get());
+}
+
+}  // namespace corvanta::gtk

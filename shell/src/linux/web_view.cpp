@@ -1,0 +1,137 @@
+#include "linux/web_view.hpp"
+
+#include <cstdio>
+
+#include "build_config.hpp"
+#include "linux/external_opener.hpp"
+
+namespace corvanta::gtk {
+namespace {
+
+NavigationKind kind_of(WebKitNavigationAction* action) {
+  return webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED
+             ? NavigationKind::kLinkClick
+             : NavigationKind::kOther;
+}
+
+std::string request_uri(WebKitURIRequest* request) {
+  const char* uri = request != nullptr ? webkit_uri_request_get_uri(request) : nullptr;
+  return uri != nullptr ? uri : "";
+}
+
+gboolean on_decide_policy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                          gpointer data) {
+  const auto& policy = *static_cast<const NavigationPolicy*>(data);
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+    auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+    if (webkit_response_policy_decision_is_main_frame_main_resource(response) == FALSE) return FALSE;
+    const std::string uri = request_uri(webkit_response_policy_decision_get_request(response));
+    if (!main_frame_may_show(policy, uri)) {
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    }
+    return FALSE;
+  }
+  auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
+  const std::string uri = request_uri(webkit_navigation_action_get_request(action));
+  const NavigationKind kind =
+      type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION ? NavigationKind::kNewWindow : kind_of(action);
+  switch (decide_navigation(policy, uri, kind)) {
+    case NavigationDecision::kAllow:
+      if (kind == NavigationKind::kNewWindow) break;  // never a new web view
+      webkit_policy_decision_use(decision);
+      return TRUE;
+    case NavigationDecision::kOpenExternally:
+      open_externally(uri);
+      break;
+    case NavigationDecision::kRefuse:
+      break;
+  }
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+// window.open and "open in new window" land here after the policy above; the
+// app never makes a second web view.
+GtkWidget* on_create(WebKitWebView* /*view*/, WebKitNavigationAction* /*action*/, gpointer /*data*/) { return nullptr; }
+
+gboolean on_permission_request(WebKitWebView* /*view*/, WebKitPermissionRequest* request, gpointer /*data*/) {
+  webkit_permission_request_deny(request);
+  return TRUE;
+}
+
+gboolean on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer /*data*/) {
+  std::fprintf(stderr, "Corvanta: the web process ended (%s); reloading the page\n",
+               reason == WEBKIT_WEB_PROCESS_CRASHED ? "crashed" : "out of memory");
+  webkit_web_view_reload(view);
+  return FALSE;
+}
+
+// Test and benchmark builds: report when the page has loaded (its scripts
+// have run), so start-up can be timed from outside.
+void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer /*data*/) {
+  if (event != WEBKIT_LOAD_FINISHED) return;
+  const char* uri = webkit_web_view_get_uri(view);
+  std::printf("corvanta: page loaded %s\n", uri != nullptr ? uri : "");
+  std::fflush(stdout);
+}
+
+std::string js_string(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'' || c == '\\') out.push_back('\\');
+    out.push_back(c);
+  }
+  return out + "'";
+}
+
+}  // namespace
+
+std::string bridge_script(const std::string& token) {
+  return "Object.defineProperty(window, '__CORVANTA__', {value: Object.freeze({ipcBase: 'ipc://localhost/', token: " +
+         js_string(token) + "}), writable: false, configurable: false, enumerable: false});";
+}
+
+WebKitUserContentManager* create_content_manager(const std::string& token, const std::vector<std::string>& app_url_patterns) {
+  WebKitUserContentManager* manager = webkit_user_content_manager_new();
+  std::vector<const char*> allow;
+  for (const auto& pattern : app_url_patterns) allow.push_back(pattern.c_str());
+  allow.push_back(nullptr);
+  const std::string source = bridge_script(token);
+  WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow.data(), nullptr);
+  webkit_user_content_manager_add_script(manager, script);
+  webkit_user_script_unref(script);
+  return manager;
+}
+
+WebKitSettings* create_settings() {
+  WebKitSettings* settings = webkit_settings_new();
+  webkit_settings_set_enable_developer_extras(settings, FALSE);
+  webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  webkit_settings_set_allow_file_access_from_file_urls(settings, FALSE);
+  webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
+  webkit_settings_set_enable_write_console_messages_to_stdout(settings, build::kAutomation ? TRUE : FALSE);
+  return settings;
+}
+
+WebKitWebView* create_web_view(const WebViewSetup& setup, bool controlled_by_automation) {
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", setup.context, "user-content-manager",
+                                            setup.content, "settings", setup.settings, "is-controlled-by-automation",
+                                            controlled_by_automation ? TRUE : FALSE, nullptr));
+  std::vector<const char*> cors;
+  for (const auto& pattern : setup.cors_allowlist) cors.push_back(pattern.c_str());
+  cors.push_back(nullptr);
+  webkit_web_view_set_cors_allowlist(view, cors.data());
+  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), const_cast<NavigationPolicy*>(setup.navigation));
+  g_signal_connect(view, "create", G_CALLBACK(on_create), nullptr);
+  g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), nullptr);
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), nullptr);
+  if (build::kAutomation) g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
+  GdkRGBA background{0.0118, 0.0275, 0.0706, 1.0};  // #030712, so no white flash before the page paints
+  webkit_web_view_set_background_color(view, &background);
+  return view;
+}
+
+}  // namespace corvanta::gtk

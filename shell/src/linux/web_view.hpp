@@ -1,0 +1,33 @@
+#pragma once
+// Creating the app's web view: settings, the bridge script, navigation and
+// window policies, permission refusals and the CORS allowlist.
+#include <webkit2/webkit2.h>
+
+#include <string>
+#include <vector>
+
+#include "navigation_policy.hpp"
+
+namespace corvanta::gtk {
+
+struct WebViewSetup {
+  WebKitWebContext* context = nullptr;
+  WebKitUserContentManager* content = nullptr;  // carries the bridge script
+  WebKitSettings* settings = nullptr;
+  const NavigationPolicy* navigation = nullptr;  // must outlive every view
+  std::vector<std::string> cors_allowlist;
+};
+
+// A floating (unowned) GtkWidget, as GTK hands out widgets.
+WebKitWebView* create_web_view(const WebViewSetup& setup, bool controlled_by_automation);
+
+// The page's bridge object, injected into the app's main frame only, before
+// any page script runs. The token proves to the IPC scheme that a request
+// comes from that frame.
+std::string bridge_script(const std::string& token);
+
+WebKitUserContentManager* create_content_manager(const std::string& token, const std::vector<std::string>& app_url_patterns);
+
+WebKitSettings* create_settings();
+
+}  // namespace corvanta::gtk

@@ -1,0 +1,97 @@
+#include "navigation_policy.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+namespace corvanta {
+namespace {
+
+std::string lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+std::string scheme_of(std::string_view uri) {
+  const auto colon = uri.find(':');
+  if (colon == std::string_view::npos || colon == 0) return {};
+  for (char c : uri.substr(0, colon)) {
+    if (std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '+' && c != '-' && c != '.') return {};
+  }
+  return lower(uri.substr(0, colon));
+}
+
+bool contains(const std::vector<std::string>& list, std::string_view value) {
+  return !value.empty() && std::find(list.begin(), list.end(), value) != list.end();
+}
+
+bool is_app_or_passthrough(const NavigationPolicy& policy, std::string_view uri) {
+  const std::string origin = origin_of(uri);
+  return contains(policy.app_origins, origin) || contains(policy.passthrough_origins, origin);
+}
+
+}  // namespace
+
+std::string origin_of(std::string_view uri) {
+  const std::string scheme = scheme_of(uri);
+  if (scheme.empty()) return {};
+  std::string_view rest = uri.substr(scheme.size() + 1);
+  if (rest.substr(0, 2) != "//") return {};
+  rest.remove_prefix(2);
+  const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  // Anything with user info is never treated as one of our origins:
+  // "corvanta://localhost@elsewhere" names the host "elsewhere".
+  if (authority.empty() || authority.find('@') != std::string_view::npos || authority.find('\\') != std::string_view::npos) {
+    return {};
+  }
+  std::string host_port = lower(authority);
+  if ((scheme == "http" && host_port.ends_with(":80")) || (scheme == "https" && host_port.ends_with(":443"))) {
+    host_port.erase(host_port.rfind(':'));
+  }
+  if (host_port.empty() || host_port.front() == ':') return {};
+  return scheme + "://" + host_port;
+}
+
+bool is_web_address(std::string_view uri) {
+  const std::string scheme = scheme_of(uri);
+  return (scheme == "http" || scheme == "https") && !origin_of(uri).empty();
+}
+
+NavigationDecision decide_navigation(const NavigationPolicy& policy, std::string_view uri, NavigationKind kind) {
+  const std::string scheme = scheme_of(uri);
+  if (kind == NavigationKind::kNewWindow) {
+    // No new web views, ever: web and mail addresses go to the system's programs.
+    if (is_web_address(uri) || scheme == "mailto") return NavigationDecision::kOpenExternally;
+    return NavigationDecision::kRefuse;
+  }
+  if (is_app_or_passthrough(policy, uri)) return NavigationDecision::kAllow;
+  if (uri == "about:blank" || uri == "about:srcdoc") return NavigationDecision::kAllow;
+  if (is_web_address(uri)) {
+    if (kind == NavigationKind::kLinkClick) return NavigationDecision::kOpenExternally;
+    // Frames may load web pages; the main frame is held back when the
+    // response arrives (main_frame_may_show).
+    return NavigationDecision::kAllow;
+  }
+  if (scheme == "mailto" && kind == NavigationKind::kLinkClick) return NavigationDecision::kOpenExternally;
+  if ((scheme == "data" || scheme == "blob") && kind == NavigationKind::kOther) return NavigationDecision::kAllow;
+  return NavigationDecision::kRefuse;
+}
+
+bool main_frame_may_show(const NavigationPolicy& policy, std::string_view uri) {
+  return uri == "about:blank" || is_app_or_passthrough(policy, uri);
+}
+
+std::vector<std::string> cors_allowlist(const std::vector<std::string>& service_base_urls) {
+  std::vector<std::string> patterns;
+  for (const auto& url : service_base_urls) {
+    const std::string origin = origin_of(url);
+    if (origin.empty() || !is_web_address(url)) continue;
+    std::string pattern = origin + "/*";
+    if (std::find(patterns.begin(), patterns.end(), pattern) == patterns.end()) patterns.push_back(std::move(pattern));
+  }
+  patterns.emplace_back("http://localhost/*");
+  patterns.emplace_back("http://127.0.0.1/*");
+  return patterns;
+}
+
+}  // namespace corvanta

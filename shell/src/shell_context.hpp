@@ -1,0 +1,32 @@
+#pragma once
+// The shell context: everything the running shell needs that is fixed at
+// build time, assembled once at start on its own thread.
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "embedded_files.hpp"
+#include "result.hpp"
+#include "shell_config.hpp"
+
+namespace corvanta {
+
+struct ShellContext {
+  const ShellConfig* config = nullptr;
+  PackageInfo package{};
+  const EmbeddedTable* files = nullptr;
+  std::array<std::uint8_t, kWindowIconSize * kWindowIconSize * 4> window_icon{};
+};
+
+// Assembles the context and checks that the embedded table can serve the
+// entry page (unless the build loads the development server instead).
+Result<ShellContext> build_shell_context();
+
+inline constexpr std::size_t kContextThreadStack = 8U * 1024U * 1024U;
+
+// Runs `work` on a new thread named `name` with an 8 MiB stack and waits for
+// it. The error carries the system's description when the thread cannot be
+// created.
+Result<void> run_on_context_thread(const char* name, const std::function<void()>& work);
+
+}  // namespace corvanta
