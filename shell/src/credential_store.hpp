@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,10 +20,15 @@ namespace corvanta {
 // openai_session_token, google_api_key, private_server_key, and the
 // account session keys.
 bool is_credential_key(std::string_view key);
+std::span<const std::string_view> credential_keys();
 
 class CredentialBackend {
  public:
   virtual ~CredentialBackend() = default;
+  // Reported by status(): "secret-service", "file".
+  [[nodiscard]] virtual std::string_view name() const = 0;
+  // How the user knows it: "Secret Service".
+  [[nodiscard]] virtual std::string_view label() const = 0;
   // Whether the backend can store and read right now (a locked or absent
   // keyring is not healthy: it would read every key as absent).
   virtual Result<void> check() = 0;
@@ -41,7 +47,10 @@ struct CredentialStatus {
 };
 
 // Chooses the backend once (the OS one when check() passes, else the file),
-// validates keys, and serialises access. Blocking: call it off the main thread.
+// validates keys and values, and serialises access. Blocking: call it off the
+// main thread. When the OS backend is chosen, entries that an earlier run
+// kept in the fallback file are moved into it. `preferred` may be null where
+// the platform has no OS backend.
 class CredentialService {
  public:
   CredentialService(std::unique_ptr<CredentialBackend> preferred, std::filesystem::path fallback_file);
@@ -53,6 +62,7 @@ class CredentialService {
 
  private:
   CredentialBackend& backend();
+  void adopt_fallback_entries(CredentialBackend& preferred);
 
   std::unique_ptr<CredentialBackend> preferred_;
   std::filesystem::path fallback_file_;
