@@ -1,0 +1,100 @@
+// The native command table as the page sees it: names, argument shapes and
+// result shapes, plus the argument checks that the stand-ins share with the
+// shell so both paths refuse bad calls with the same texts.
+
+/** One local AI server found by `scan_local_ai`. */
+export interface LocalServerEntry {
+  /** Model names in the server's order; never empty. */
+  models: string[];
+  /** Label of the probe, such as "Ollama". */
+  name: string;
+  port: number;
+  /** "http://localhost:{port}", without a trailing slash. */
+  url: string;
+}
+
+export interface ChatLocalArgs {
+  /** Base address; "/v1/chat/completions" is appended as is. */
+  url: string;
+  model: string;
+  /** The conversation, passed on unchanged. */
+  messages: unknown[];
+  /** Bearer key; absent or null sends no Authorization header. */
+  apiKey?: string | null;
+}
+
+export interface CommandMap {
+  scan_local_ai: { args: Record<string, never>; result: LocalServerEntry[] };
+  chat_local: { args: ChatLocalArgs; result: unknown };
+}
+
+export type CommandName = keyof CommandMap;
+export type CommandArgs<K extends CommandName> = CommandMap[K]['args'];
+export type CommandResult<K extends CommandName> = CommandMap[K]['result'];
+
+export const COMMAND_NAMES: readonly CommandName[] = ['scan_local_ai', 'chat_local'];
+
+/** Byte-for-byte match, as the native dispatcher does. */
+export function isCommandName(name: unknown): name is CommandName {
+  return typeof name === 'string' && (COMMAND_NAMES as readonly string[]).includes(name);
+}
+
+export function unknownCommandError(name: string): string {
+  return `Unknown command: ${name}`;
+}
+
+function argumentError(command: string, argument: string, problem: string): string {
+  return `Invalid argument \`${argument}\` for command \`${command}\`: ${problem}`;
+}
+
+/** Checked arguments of `chat_local`, or the error text naming the bad one. */
+export function checkChatLocalArgs(args: unknown): ChatLocalArgs | string {
+  const command = 'chat_local';
+  if (typeof args !== 'object' || args === null || Array.isArray(args)) {
+    return `Invalid arguments for command \`${command}\`: expected a JSON object`;
+  }
+  const given = args as Record<string, unknown>;
+  const required = [
+    ['url', 'string'],
+    ['model', 'string'],
+    ['messages', 'array'],
+  ] as const;
+  for (const [name, type] of required) {
+    const value = given[name];
+    if (value === undefined) return argumentError(command, name, 'missing required argument');
+    const ok = type === 'array' ? Array.isArray(value) : typeof value === type;
+    if (!ok) return argumentError(command, name, `expected ${type === 'array' ? 'an array' : 'a string'}`);
+  }
+  const apiKey = given.apiKey;
+  if (apiKey !== undefined && apiKey !== null && typeof apiKey !== 'string') {
+    return argumentError(command, 'apiKey', 'expected a string or null');
+  }
+  return {
+    url: given.url as string,
+    model: given.model as string,
+    messages: given.messages as unknown[],
+    apiKey: apiKey ?? null,
+  };
+}
+
+function isLocalServerEntry(value: unknown): value is LocalServerEntry {
+  if (typeof value !== 'object' || value === null) return false;
+  const entry = value as Record<string, unknown>;
+  return (
+    Array.isArray(entry.models) &&
+    entry.models.length > 0 &&
+    entry.models.every((model) => typeof model === 'string') &&
+    typeof entry.name === 'string' &&
+    Number.isInteger(entry.port) &&
+    typeof entry.url === 'string'
+  );
+}
+
+/**
+ * Whether a native result has the promised shape. Results are typed for the
+ * caller, so a damaged reply must be refused here rather than passed on.
+ */
+export function isValidResult<K extends CommandName>(name: K, result: unknown): result is CommandResult<K> {
+  if (name === 'scan_local_ai') return Array.isArray(result) && result.every(isLocalServerEntry);
+  return true;
+}

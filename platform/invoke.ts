@@ -1,0 +1,35 @@
+// The page's one way to call a native command: by name, with one object of
+// named arguments. Inside the native shell the call goes over the IPC scheme;
+// elsewhere the page-side stand-ins answer. Rejections carry an error text.
+import { getBridge } from './bridge';
+import { createCommandStandIns, type CommandStandIns } from './commandStandIns';
+import { isValidResult, type CommandArgs, type CommandName, type CommandResult } from './commands';
+import { fail } from './errorText';
+import { callNative } from './ipc';
+
+export type { ChatLocalArgs, CommandName, LocalServerEntry } from './commands';
+
+let standIns: CommandStandIns | null = null;
+
+function getStandIns(): CommandStandIns {
+  if (!standIns) {
+    console.info('[Bridge] No native shell: native commands are answered by page-side stand-ins.');
+    standIns = createCommandStandIns();
+  }
+  return standIns;
+}
+
+// Commands without arguments may be called without an argument object.
+type ArgsParameter<K extends CommandName> =
+  Record<string, never> extends CommandArgs<K> ? [args?: CommandArgs<K>] : [args: CommandArgs<K>];
+
+export async function invoke<K extends CommandName>(name: K, ...rest: ArgsParameter<K>): Promise<CommandResult<K>> {
+  const args: unknown = rest[0] ?? {};
+  const bridge = getBridge();
+  if (!bridge) return getStandIns().run(name, args);
+
+  // The native dispatcher matches the name byte for byte, so it is not encoded.
+  const result = await callNative(bridge, `cmd/${name}`, args);
+  if (!isValidResult(name, result)) return fail(`Malformed reply to ${name} from the native shell`);
+  return result;
+}
