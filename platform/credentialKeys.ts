@@ -1,0 +1,19 @@
+// The only keys the credential store accepts: the credential settings and
+// the account session. Everything else belongs in ordinary storage.
+
+export const CREDENTIAL_KEYS = [
+  'anthropic_oauth_token',
+  'anthropic_api_key',
+  'openai_api_key',
+  'openai_session_token',
+  'google_api_key',
+  'private_server_key',
+  'account_session',
+  'account_session-code-verifier',
+] as const;
+
+export type CredentialKey = (typeof CREDENTIAL_KEYS)[number];
+
+export function isCredentialKey(key: unknown): key is CredentialKey {
+  return typeof key === 'string' && (CREDENTIAL_KEYS as readonly string[]).includes(key);
+}

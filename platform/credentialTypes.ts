@@ -1,0 +1,19 @@
+import type { CredentialKey } from './credentialKeys';
+
+export interface CredentialStatus {
+  /** "secret-service" or "file" from the native shell; "memory" for the page stand-in. */
+  backend: string;
+  /** True when credentials are not in the operating system's store. */
+  fallback: boolean;
+  /** What to tell the user about the fallback; empty when there is none. */
+  notice: string;
+}
+
+export interface CredentialStore {
+  /** The stored value, or null when there is none. */
+  get(key: CredentialKey): Promise<string | null>;
+  set(key: CredentialKey, value: string): Promise<void>;
+  /** Removing an absent key succeeds. */
+  remove(key: CredentialKey): Promise<void>;
+  status(): Promise<CredentialStatus>;
+}

@@ -1,0 +1,158 @@
+import { afterEach, describe, expect, test, vi } from 'vitest';
+import { FAKE_BRIDGE_TOKEN, installFakeBridge, type FakeBridge } from '../e2e/support/fakeBridge';
+import { sendJson, sendText, type FakeHandler } from '../e2e/support/fakeHttpServer';
+import { isCredentialKey, type CredentialKey } from './credentialKeys';
+
+let bridge: FakeBridge | null = null;
+
+afterEach(async () => {
+  await bridge?.uninstall();
+  bridge = null;
+  vi.unstubAllGlobals();
+  vi.restoreAllMocks();
+});
+
+// Each test gets a fresh module, so the in-memory stand-in starts empty.
+async function load() {
+  vi.resetModules();
+  return import('./credentials');
+}
+
+/** A native credential store over the IPC protocol, backed by a Map. */
+function nativeStore(values = new Map<string, string>()): FakeHandler {
+  return (request, response) => {
+    if (request.headers['x-corvanta-bridge'] !== FAKE_BRIDGE_TOKEN) return sendJson(response, 403, { error: 'bad token' });
+    const body = JSON.parse(request.body) as { key: string; value: string };
+    switch (request.path) {
+      case '/credential/get':
+        return sendJson(response, 200, { value: values.get(body.key) ?? null });
+      case '/credential/set':
+        values.set(body.key, body.value);
+        return sendJson(response, 200, {});
+      case '/credential/delete':
+        values.delete(body.key);
+        return sendJson(response, 200, {});
+      case '/credential/status':
+        return sendJson(response, 200, { backend: 'file', fallback: true, notice: 'Keyring unavailable' });
+      default:
+        return sendJson(response, 404, { error: `no route ${request.path}` });
+    }
+  };
+}
+
+test.each([
+  ['anthropic_oauth_token', true],
+  ['anthropic_api_key', true],
+  ['openai_api_key', true],
+  ['openai_session_token', true],
+  ['google_api_key', true],
+  ['private_server_key', true],
+  ['account_session', true],
+  ['account_session-code-verifier', true],
+  ['selected_model', false],
+  ['ANTHROPIC_API_KEY', false],
+  ['cv_settings_openai_api_key', false],
+  ['', false],
+  [42, false],
+])('isCredentialKey(%j) is %s', (key, expected) => {
+  expect(isCredentialKey(key)).toBe(expected);
+});
+
+describe('credential store over the native bridge', () => {
+  test('sets, reads and removes values through the IPC scheme', async () => {
+    const values = new Map<string, string>();
+    bridge = await installFakeBridge(nativeStore(values));
+    const { credentials } = await load();
+
+    await credentials.set('openai_api_key', 'sk-test');
+    expect(values.get('openai_api_key')).toBe('sk-test');
+    await expect(credentials.get('openai_api_key')).resolves.toBe('sk-test');
+    await credentials.remove('openai_api_key');
+    await expect(credentials.get('openai_api_key')).resolves.toBeNull();
+    await expect(credentials.status()).resolves.toEqual({ backend: 'file', fallback: true, notice: 'Keyring unavailable' });
+
+    expect(bridge.server.requests.map((r) => [r.path, r.body])).toEqual([
+      ['/credential/set', '{"key":"openai_api_key","value":"sk-test"}'],
+      ['/credential/get', '{"key":"openai_api_key"}'],
+      ['/credential/delete', '{"key":"openai_api_key"}'],
+      ['/credential/get', '{"key":"openai_api_key"}'],
+      ['/credential/status', '{}'],
+    ]);
+    expect(bridge.server.requests.every((r) => r.headers['content-type'] === 'application/json')).toBe(true);
+  });
+
+  test('rejects with the native error text', async () => {
+    bridge = await installFakeBridge((_request, response) => sendJson(response, 500, { error: 'The keyring is locked' }));
+    const { credentials } = await load();
+    await expect(credentials.set('google_api_key', 'k')).rejects.toBe('The keyring is locked');
+    await expect(credentials.get('google_api_key')).rejects.toBe('The keyring is locked');
+  });
+
+  test.each([
+    ['get', '{"value":5}'],
+    ['get', '{}'],
+    ['get', '[]'],
+    ['status', '{"backend":"file"}'],
+    ['status', '{"backend":"file","fallback":"yes","notice":""}'],
+    ['status', 'null'],
+  ] as const)('refuses a damaged %s reply %s', async (operation, body) => {
+    bridge = await installFakeBridge((_request, response) => sendText(response, 200, body, 'application/json'));
+    const { credentials } = await load();
+    const call = operation === 'get' ? credentials.get('private_server_key') : credentials.status();
+    await expect(call).rejects.toBe(`Malformed reply from the credential store (${operation})`);
+  });
+});
+
+describe('in-memory stand-in without a native shell', () => {
+  test('keeps values for the page, reports the fallback and says so once', async () => {
+    const info = vi.spyOn(console, 'info').mockImplementation(() => undefined);
+    const { credentials } = await load();
+
+    await expect(credentials.get('anthropic_api_key')).resolves.toBeNull();
+    await credentials.set('anthropic_api_key', 'sk-ant');
+    await credentials.set('account_session-code-verifier', 'verifier');
+    await expect(credentials.get('anthropic_api_key')).resolves.toBe('sk-ant');
+    await credentials.remove('anthropic_api_key');
+    await credentials.remove('anthropic_api_key');
+    await expect(credentials.get('anthropic_api_key')).resolves.toBeNull();
+    await expect(credentials.get('account_session-code-verifier')).resolves.toBe('verifier');
+
+    const status = await credentials.status();
+    expect(status).toMatchObject({ backend: 'memory', fallback: true });
+    expect(status.notice).not.toBe('');
+    expect(info).toHaveBeenCalledTimes(1);
+  });
+
+  test('never touches web storage', async () => {
+    vi.spyOn(console, 'info').mockImplementation(() => undefined);
+    const touched: string[] = [];
+    const trap = (name: string) =>
+      new Proxy({}, { get: (_target, property) => touched.push(`${name}.${String(property)}`) });
+    vi.stubGlobal('localStorage', trap('localStorage'));
+    vi.stubGlobal('sessionStorage', trap('sessionStorage'));
+    vi.stubGlobal('indexedDB', trap('indexedDB'));
+    const { credentials } = await load();
+
+    await credentials.set('openai_session_token', 'secret');
+    await credentials.get('openai_session_token');
+    await credentials.remove('openai_session_token');
+    await credentials.status();
+    expect(touched).toEqual([]);
+  });
+});
+
+describe('unknown keys', () => {
+  const operations = ['get', 'set', 'remove'] as const;
+  test.each(operations.flatMap((operation) => ['selected_model', 'OPENAI_API_KEY', ''].map((key) => [operation, key] as const)))(
+    '%s(%j) is refused before any call',
+    async (operation, key) => {
+      bridge = await installFakeBridge(nativeStore());
+      const { credentials } = await load();
+      const unknownKey = key as CredentialKey;
+      const call =
+        operation === 'set' ? credentials.set(unknownKey, 'v') : operation === 'get' ? credentials.get(unknownKey) : credentials.remove(unknownKey);
+      await expect(call).rejects.toBe(`Not a credential key: ${key}`);
+      expect(bridge.server.requests).toEqual([]);
+    },
+  );
+});

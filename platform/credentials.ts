@@ -1,0 +1,86 @@
+// Client of the credential store. Inside the native shell it reaches the
+// operating system's store over the IPC scheme; elsewhere an in-memory
+// stand-in answers. Unknown keys are refused before anything is called.
+import { getBridge, type NativeBridge } from './bridge';
+import { isCredentialKey, type CredentialKey } from './credentialKeys';
+import { createMemoryCredentialStore } from './credentialStandIn';
+import type { CredentialStatus, CredentialStore } from './credentialTypes';
+import { fail } from './errorText';
+import { callNative } from './ipc';
+
+export type { CredentialStatus, CredentialStore } from './credentialTypes';
+export { CREDENTIAL_KEYS, isCredentialKey, type CredentialKey } from './credentialKeys';
+
+let standIn: CredentialStore | null = null;
+
+function getStandIn(): CredentialStore {
+  if (!standIn) {
+    console.info('[Credentials] No native shell: credentials are kept in memory only for this page.');
+    standIn = createMemoryCredentialStore();
+  }
+  return standIn;
+}
+
+function malformed(operation: string): Promise<never> {
+  return fail(`Malformed reply from the credential store (${operation})`);
+}
+
+function field(reply: unknown, name: string): unknown {
+  return typeof reply === 'object' && reply !== null ? (reply as Record<string, unknown>)[name] : undefined;
+}
+
+const native = {
+  async get(bridge: NativeBridge, key: CredentialKey): Promise<string | null> {
+    const value = field(await callNative(bridge, 'credential/get', { key }), 'value');
+    if (value !== null && typeof value !== 'string') return malformed('get');
+    return value;
+  },
+  async status(bridge: NativeBridge): Promise<CredentialStatus> {
+    const reply = await callNative(bridge, 'credential/status', {});
+    const backend = field(reply, 'backend');
+    const fallback = field(reply, 'fallback');
+    const notice = field(reply, 'notice');
+    if (typeof backend !== 'string' || typeof fallback !== 'boolean' || typeof notice !== 'string') {
+      return malformed('status');
+    }
+    return { backend, fallback, notice };
+  },
+};
+
+function refuseKey(key: unknown): Promise<never> {
+  return fail(`Not a credential key: ${String(key)}`);
+}
+
+export async function getCredential(key: CredentialKey): Promise<string | null> {
+  if (!isCredentialKey(key)) return refuseKey(key);
+  const bridge = getBridge();
+  return bridge ? native.get(bridge, key) : getStandIn().get(key);
+}
+
+export async function setCredential(key: CredentialKey, value: string): Promise<void> {
+  if (!isCredentialKey(key)) return refuseKey(key);
+  if (typeof value !== 'string') return fail(`Credential ${key} must be a string`);
+  const bridge = getBridge();
+  if (!bridge) return getStandIn().set(key, value);
+  await callNative(bridge, 'credential/set', { key, value });
+}
+
+export async function removeCredential(key: CredentialKey): Promise<void> {
+  if (!isCredentialKey(key)) return refuseKey(key);
+  const bridge = getBridge();
+  if (!bridge) return getStandIn().remove(key);
+  await callNative(bridge, 'credential/delete', { key });
+}
+
+export async function credentialStatus(): Promise<CredentialStatus> {
+  const bridge = getBridge();
+  return bridge ? native.status(bridge) : getStandIn().status();
+}
+
+/** The same operations as one object, for code that takes a store as a dependency. */
+export const credentials: CredentialStore = {
+  get: getCredential,
+  set: setCredential,
+  remove: removeCredential,
+  status: credentialStatus,
+};
