@@ -408,23 +408,32 @@ void write_file(const fs::path& path, std::string_view content) {
   std::ofstream(path, std::ios::binary) << content;
 }
 
-struct ToolRun {
+struct ProgramRun {
   int exit_code;
+  std::string out;
   std::string err;
 };
 
-ToolRun run_tool(const TempDir& scratch, const std::vector<fs::path>& args) {
+// Runs a program through the shell with its output captured in files.
+ProgramRun run_program(const TempDir& scratch, const std::vector<std::string>& argv) {
   auto quote = [](const std::string& s) {
     std::string out = "'";
     for (char c : s) out += (c == '\'') ? std::string("'\\''") : std::string(1, c);
     return out + "'";
   };
+  const fs::path out = scratch.path() / "stdout.txt";
   const fs::path err = scratch.path() / "stderr.txt";
-  std::string command = quote(CORVANTA_EMBED_TOOL);
-  for (const auto& arg : args) command += " " + quote(arg.string());
-  command += " 2>" + quote(err.string());
+  std::string command;
+  for (const auto& arg : argv) command += quote(arg) + " ";
+  command += ">" + quote(out.string()) + " 2>" + quote(err.string());
   const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(err)};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out), read_file(err)};
+}
+
+ProgramRun run_tool(const TempDir& scratch, const std::vector<fs::path>& args) {
+  std::vector<std::string> argv = {CORVANTA_EMBED_TOOL};
+  for (const auto& arg : args) argv.push_back(arg.string());
+  return run_program(scratch, argv);
 }
 
 TEST(EmbedTool, RefusesMissingOrEmptyInput) {
@@ -442,52 +451,82 @@ TEST(EmbedTool, RefusesMissingOrEmptyInput) {
       {"no arguments", {}, "usage"},
   };
   for (const auto& c : cases) {
-    const ToolRun run = run_tool(scratch, c.args);
+    const ProgramRun run = run_tool(scratch, c.args);
     EXPECT_EQ(run.exit_code, 1) << c.name;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
     EXPECT_FALSE(fs::exists(out)) << c.name;
   }
 }
 
-TEST(EmbedTool, WritesSortedKeysAndInlineScriptDigestsOnlyWhenChanged) {
+// Lists the generated table, one "key|size" line per file, then the digests.
+constexpr std::string_view kListTable = R"(#include <cstdio>
+#include "embedded_files.hpp"
+int main() {
+  const corvanta::EmbeddedTable& table = corvanta::embedded_table();
+  for (const auto& file : table.files) {
+    std::fwrite(file.key.data(), 1, file.key.size(), stdout);
+    std::printf("|%zu\n", file.original_size);
+  }
+  for (const auto& digest : table.script_digests) std::printf("%.*s\n", int(digest.size()), digest.data());
+}
+)";
+
+TEST(EmbedTool, GeneratesACompilableSortedTableWithInlineScriptDigests) {
   TempDir scratch;
   ASSERT_FALSE(scratch.path().empty());
   const fs::path dist = scratch.path() / "dist";
-  write_file(dist / "index.html",
-             "<html><script>abc</script><script src=\"/x.js\">ignored</script>"
-             "<SCRIPT type=\"module\">abc</SCRIPT><script data-x='a>b'></script></html>");
+  const std::string page =
+      "<html><script>abc</script><script src=\"/x.js\">ignored</script>"
+      "<SCRIPT type=\"module\">abc</SCRIPT><script data-x='a>b'></script></html>";
+  write_file(dist / "index.html", page);
   write_file(dist / "sub" / "deep" / "file.txt", "deep");
   write_file(dist / ".hidden", "dot");
   write_file(dist / "Z.txt", "capital sorts first");
+  // Names that must be escaped in a string literal or could end a comment.
+  write_file(dist / "q\"uote\\back?slash\\", "odd");
+  write_file(dist / "line\nbreak", "");
+  write_file(dist / "\xC3\xA9t\xC3\xA9.txt", std::string(3000, '\xFF'));
   const fs::path out = scratch.path() / "table.cpp";
+  const ProgramRun tool = run_tool(scratch, {dist, out});
+  ASSERT_EQ(tool.exit_code, 0) << tool.err;
 
-  const ToolRun run = run_tool(scratch, {dist, out});
-  ASSERT_EQ(run.exit_code, 0) << run.err;
-  const std::string text = read_file(out);
-  // Byte order: '.' < 'Z' < 'i' < 's'.
-  std::size_t last = 0;
-  for (const char* key : {"\"/.hidden\"", "\"/Z.txt\"", "\"/index.html\"", "\"/sub/deep/file.txt\""}) {
-    const std::size_t at = text.find(std::string("{std::string_view(") + key);
-    ASSERT_NE(at, std::string::npos) << key;
-    EXPECT_GT(at, last) << key;
-    last = at;
-  }
-  // SHA-256 of "abc" (once, though two scripts hold it) and of "", in page
-  // order; the script with a src attribute is not inline.
-  const std::size_t abc = text.find("'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='");
-  const std::size_t empty = text.find("'sha256-47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU='");
-  ASSERT_NE(abc, std::string::npos) << text;
-  ASSERT_NE(empty, std::string::npos);
-  EXPECT_LT(abc, empty);
-  EXPECT_EQ(text.find("'sha256-", abc + 1), empty);
-  EXPECT_EQ(text.find("'sha256-", empty + 1), std::string::npos);
+  write_file(scratch.path() / "list.cpp", kListTable);
+  const std::string program = (scratch.path() / "list").string();
+  const ProgramRun compile = run_program(scratch, {CORVANTA_CXX, "-std=c++20", "-Wall", "-Wextra", "-Werror",
+                                            "-I" CORVANTA_SHELL_SRC, (scratch.path() / "list.cpp").string(),
+                                            out.string(), "-o", program});
+  ASSERT_EQ(compile.exit_code, 0) << compile.err;
+  const ProgramRun list = run_program(scratch, {program});
+  ASSERT_EQ(list.exit_code, 0);
+  // Keys in byte order, dot files included; then SHA-256 of "abc" (once,
+  // though two scripts hold it) and of "", in page order. The script with a
+  // src attribute is not inline.
+  EXPECT_EQ(list.out,
+            "/.hidden|3\n"
+            "/Z.txt|19\n"
+            "/index.html|" + std::to_string(page.size()) + "\n"
+            "/line\nbreak|0\n"
+            "/q\"uote\\back?slash\\|3\n"
+            "/sub/deep/file.txt|4\n"
+            "/\xC3\xA9t\xC3\xA9.txt|3000\n"
+            "'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='\n"
+            "'sha256-47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU='\n");
+}
 
-  // Unchanged input leaves the output untouched, so the table isn't rebuilt.
+TEST(EmbedTool, LeavesAnUnchangedOutputUntouched) {
+  TempDir scratch;
+  ASSERT_FALSE(scratch.path().empty());
+  const fs::path dist = scratch.path() / "dist";
+  write_file(dist / "index.html", "<p>entry</p>");
+  const fs::path out = scratch.path() / "table.cpp";
+  ASSERT_EQ(run_tool(scratch, {dist, out}).exit_code, 0);
+
+  // An untouched output keeps the table library from being rebuilt.
   const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(24);
   fs::last_write_time(out, long_ago);
   ASSERT_EQ(run_tool(scratch, {dist, out}).exit_code, 0);
   EXPECT_EQ(fs::last_write_time(out), long_ago);
-  write_file(dist / "sub" / "deep" / "file.txt", "changed");
+  write_file(dist / "index.html", "<p>changed</p>");
   ASSERT_EQ(run_tool(scratch, {dist, out}).exit_code, 0);
   EXPECT_NE(fs::last_write_time(out), long_ago);
 }

@@ -247,11 +247,11 @@ void write_literal(std::ostream& out, std::string_view bytes) {
   out << '"';
 }
 
-// A key shown in a line comment, with anything that could end the comment
-// early or continue it onto the next line (a backslash at the end) replaced.
+// A key shown in a line comment: a newline in a file name would end the
+// comment early, so anything but printable ASCII becomes "?".
 std::string printable_comment(std::string_view key) {
   std::string out;
-  for (unsigned char c : key) out.push_back(c >= 0x20 && c < 0x7f && c != '\\' ? static_cast<char>(c) : '?');
+  for (unsigned char c : key) out.push_back(c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?');
   return out;
 }
 
