@@ -13,12 +13,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -26,7 +24,6 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using corvanta::Error;
 using corvanta::make_error;
 using corvanta::Result;
 
