@@ -1,0 +1,67 @@
+#pragma once
+// The native side's HTTP client: one libcurl easy handle per client, one
+// request at a time. Every request has a total time-out (connecting, sending,
+// head and body together), follows no redirect, ignores proxy settings from
+// the environment and speaks only http and https. Besides the caller's
+// headers it sends exactly `Accept: */*` (and the Host and Content-Length
+// that HTTP needs). Its error texts are its own and are shown to the user.
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "result.hpp"
+
+namespace corvanta {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpResponse {
+  int status = 0;
+  std::string content_type;  // empty when the server sent none
+  std::string body;
+  // Set when the head arrived but the body could not be read in full (the
+  // connection broke, the time ran out, the body was too large); `body` then
+  // holds what did arrive.
+  std::optional<std::string> body_error;
+};
+
+class HttpClient {
+ public:
+  // Bodies larger than this are not read on: a misbehaving server must not
+  // be able to fill memory.
+  static constexpr std::size_t kMaxBodyBytes = 64U * 1024U * 1024U;
+
+  static Result<HttpClient> create(std::chrono::milliseconds timeout);
+
+  HttpClient(HttpClient&&) noexcept;
+  HttpClient& operator=(HttpClient&&) noexcept;
+  ~HttpClient();
+
+  Result<HttpResponse> get(const std::string& url, const HttpHeaders& headers = {});
+  // `headers` are sent in the given order, ahead of the client's Accept.
+  Result<HttpResponse> post(const std::string& url, const HttpHeaders& headers, std::string body);
+
+ private:
+  struct Handle;
+  HttpClient(std::unique_ptr<Handle> handle, std::chrono::milliseconds timeout);
+  Result<HttpResponse> perform(const std::string& url, const HttpHeaders& headers, const std::string* body);
+
+  std::unique_ptr<Handle> handle_;
+  std::chrono::milliseconds timeout_;
+};
+
+// The whole body of a response parsed as JSON, or the client's decoding
+// error text ("error decoding response body: ...").
+Result<nlohmann::json> json_body(const HttpResponse& response);
+
+// "3 s", "300 ms": how error texts state a time-out.
+std::string describe_duration(std::chrono::milliseconds duration);
+
+}  // namespace corvanta
