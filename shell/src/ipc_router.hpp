@@ -5,10 +5,18 @@
 // the caller before anything runs: the Origin must be exactly an allowed one
 // and the request must carry the bridge token that only the app's main frame
 // was given. Answers are JSON: status 200 with the result, or an error status
-// with {"error": "<text>"}.
+// with {"error": "<text>"}:
+//   403 origin or token refused, or a built-in/plug-in command (none is granted)
+//   404 unknown command or route      405 not POST
+//   413 body over kMaxIpcBodyBytes    400 body not JSON, too deep, bad arguments
+//   500 the command or credential store failed (its text is the error)
+//   503 no credential store
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "command_dispatcher.hpp"
@@ -17,12 +25,16 @@
 
 namespace corvanta {
 
+// Larger bodies are refused unread; the backend need not read more than one
+// byte past this.
+inline constexpr std::size_t kMaxIpcBodyBytes = 8U * 1024U * 1024U;
+
 struct IpcRequest {
   std::string method;                 // "POST" (OPTIONS preflights are answered by the backend)
-  std::string path;                   // "/cmd/scan_local_ai"
+  std::string path;                   // "/cmd/scan_local_ai", not percent-decoded
   std::optional<std::string> origin;  // the Origin header, absent when none
   std::optional<std::string> token;   // the X-Corvanta-Bridge header
-  std::string body;                   // raw request body
+  std::string body;                   // raw request body; empty reads as {}
 };
 
 struct IpcResponse {
@@ -35,19 +47,25 @@ using IpcReply = std::function<void(IpcResponse)>;
 
 struct IpcPolicy {
   std::vector<std::string> allowed_origins;  // e.g. "corvanta://localhost"
-  std::string bridge_token;                  // random per launch
+  std::string bridge_token;                  // random per launch; empty refuses every request
 };
 
 class IpcRouter {
  public:
   IpcRouter(IpcPolicy policy, CommandDispatcher& commands, CredentialService* credentials, WorkerPool& pool);
 
+  // Never blocks and never throws: checks and decoding happen here, commands
+  // and credential operations run on the pool.
   void handle(const IpcRequest& request, IpcReply reply);
 
   // Whether `origin` may call at all (used for CORS answers too).
   [[nodiscard]] bool origin_allowed(const std::optional<std::string>& origin) const;
 
  private:
+  class Answer;
+  void route(const IpcRequest& request, const std::shared_ptr<Answer>& answer);
+  void route_credential(std::string_view operation, const nlohmann::json& args, const std::shared_ptr<Answer>& answer);
+
   IpcPolicy policy_;
   CommandDispatcher& commands_;
   CredentialService* credentials_;
