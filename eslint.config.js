@@ -5,7 +5,7 @@ import tseslint from 'typescript-eslint';
 
 export default tseslint.config(
   {
-    ignores: ['dist/', 'node_modules/', '.out/', 'test-results/', 'playwright-report/', 'shell/', 'build*/', 'e2e/native/'],
+    ignores: ['dist/', 'node_modules/', '.out/', 'test-results/', 'playwright-report/', 'shell/', 'build*/'],
   },
   js.configs.recommended,
   tseslint.configs.recommendedTypeChecked,

@@ -40,7 +40,7 @@ beforeAll(async () => {
   peer = await startLoopbackServer((request, response) => {
     if (request.url === '/v1/chat/completions') {
       response.writeHead(200, { 'Content-Type': 'application/json' });
-      response.end(JSON.stringify({ choices: [{ message: { content: 'hello from loopback' } }], echo: JSON.parse(request.body) }));
+      response.end(JSON.stringify({ choices: [{ message: { content: 'hello from loopback' } }], echo: JSON.parse(request.body) as unknown }));
     } else if (request.url === '/plain.json') {
       response.writeHead(200, { 'Content-Type': 'application/json' });
       response.end('{"answer":42}');
