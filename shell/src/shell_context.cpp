@@ -9,17 +9,16 @@
 
 namespace corvanta {
 
-Result<ShellContext> build_shell_context() {
+Result<ShellContext> build_shell_context(const EmbeddedTable& files) {
   ShellContext context;
   context.config = &shell_config();
   context.package = package_info(*context.config);
   context.window_icon = default_window_icon_rgba();
   if (!build::kDevServer) {
-    const EmbeddedTable& table = embedded_table();
-    if (find_embedded(table, "/index.html") == nullptr) {
+    if (find_embedded(files, "/index.html") == nullptr) {
       return make_error("the embedded interface files hold no /index.html");
     }
-    context.files = &table;
+    context.files = &files;
   }
   return context;
 }

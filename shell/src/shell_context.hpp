@@ -20,7 +20,7 @@ struct ShellContext {
 
 // Assembles the context and checks that the embedded table can serve the
 // entry page (unless the build loads the development server instead).
-Result<ShellContext> build_shell_context();
+Result<ShellContext> build_shell_context(const EmbeddedTable& files);
 
 inline constexpr std::size_t kContextThreadStack = 8U * 1024U * 1024U;
 

@@ -27,7 +27,7 @@ TEST(ShellContext, ContextThreadIsNamedAndHasAnEightMebibyteStack) {
 }
 
 TEST(ShellContext, FixedConfigurationAndIcon) {
-  const auto context = build_shell_context();
+  const auto context = build_shell_context(embedded_table());
   ASSERT_TRUE(context.ok()) << context.error().message;
   const ShellConfig& config = *context->config;
   EXPECT_EQ(config.main_window.label, "main");
@@ -47,6 +47,13 @@ TEST(ShellContext, FixedConfigurationAndIcon) {
     ASSERT_EQ(context->window_icon[i + 2], 0xEE);
     ASSERT_EQ(context->window_icon[i + 3], 0xFF);
   }
+}
+
+TEST(ShellContext, ATableWithoutTheEntryPageFailsToBuild) {
+  const EmbeddedTable empty{};
+  const auto context = build_shell_context(empty);
+  ASSERT_FALSE(context.ok());
+  EXPECT_NE(context.error().message.find("index.html"), std::string::npos);
 }
 
 }  // namespace

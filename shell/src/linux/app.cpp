@@ -142,7 +142,7 @@ int run() {
 
   // 5: the shell context, built on its own thread with an 8 MiB stack.
   std::optional<Result<ShellContext>> built;
-  const auto thread = run_on_context_thread("corvanta-context", [&built] { built.emplace(build_shell_context()); });
+  const auto thread = run_on_context_thread("corvanta-context", [&built] { built.emplace(build_shell_context(embedded_table())); });
   if (!thread.ok()) fatal("unable to create thread with 8MiB stack: " + thread.error().message);
   if (!built || !built->ok()) {
     fatal("the generated shell context failed during creation: " + (built ? built->error().message : std::string("no result")));
