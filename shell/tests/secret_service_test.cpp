@@ -1,0 +1,340 @@
+// The Secret Service backend against a real gnome-keyring, and the fallback
+// to the file where there is no keyring, no provider or no bus at all. Each
+// suite needs the throw-away session that run_with_keyring.sh sets up; the
+// test list in CMakeLists.txt pairs them.
+#include <gio/gio.h>
+#include <gtest/gtest.h>
+#include <libsecret/secret.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "credential_store.hpp"
+#include "linux/data_paths.hpp"
+#include "linux/gobject_ptr.hpp"
+#include "linux/secret_service_backend.hpp"
+
+namespace corvanta::gtk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Never let these tests near the keyring or the data folder of whoever
+// runs them.
+void require_session(std::initializer_list<std::string_view> modes) {
+  const char* mode = std::getenv("CORVANTA_TEST_KEYRING");
+  for (const std::string_view wanted : modes) {
+    if (mode != nullptr && wanted == mode) return;
+  }
+  FAIL() << "run this suite through shell/tests/run_with_keyring.sh (see CMakeLists.txt); session: "
+         << (mode != nullptr ? mode : "none");
+}
+
+mode_t mode_of(const fs::path& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+std::string error_of(const Result<void>& result) { return result ? "(succeeded)" : result.error().message; }
+template <class T>
+std::string error_of(const Result<T>& result) {
+  return result ? "(succeeded)" : result.error().message;
+}
+
+// Direct libsecret access, to look behind the backend's back.
+struct ListFree {
+  void operator()(GList* list) const { g_list_free_full(list, g_object_unref); }
+};
+using ItemList = std::unique_ptr<GList, ListFree>;
+
+GObjectPtr<SecretService> keyring() {
+  GError* error = nullptr;
+  GObjectPtr<SecretService> service(secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error));
+  EXPECT_EQ(error, nullptr) << error_text(error);
+  if (error != nullptr) g_error_free(error);
+  return service;
+}
+
+ItemList items_with(const char* schema_name, const char* key) {
+  GHashTable* attributes = g_hash_table_new(g_str_hash, g_str_equal);
+  g_hash_table_insert(attributes, const_cast<char*>("xdg:schema"), const_cast<char*>(schema_name));
+  g_hash_table_insert(attributes, const_cast<char*>("key"), const_cast<char*>(key));
+  GError* error = nullptr;
+  ItemList items(secret_service_search_sync(keyring().get(), nullptr, attributes,
+                                            static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS),
+                                            nullptr, &error));
+  g_hash_table_unref(attributes);
+  EXPECT_EQ(error, nullptr) << error_text(error);
+  if (error != nullptr) g_error_free(error);
+  return items;
+}
+
+GObjectPtr<SecretCollection> default_collection() {
+  GError* error = nullptr;
+  GObjectPtr<SecretCollection> collection(
+      secret_collection_for_alias_sync(keyring().get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error));
+  EXPECT_EQ(error, nullptr) << error_text(error);
+  if (error != nullptr) g_error_free(error);
+  return collection;
+}
+
+// Another application's item that happens to use an attribute "key" too.
+const SecretSchema kOtherSchema = [] {
+  SecretSchema schema{};
+  schema.name = "org.example.OtherApp";
+  schema.flags = SECRET_SCHEMA_NONE;
+  schema.attributes[0] = {"key", SECRET_SCHEMA_ATTRIBUTE_STRING};
+  return schema;
+}();
+
+// ------------------------------------------------- unlocked gnome-keyring ----
+
+struct WithKeyring : ::testing::Test {
+  void SetUp() override { require_session({"keyring"}); }
+  std::unique_ptr<CredentialBackend> backend = make_secret_service_credential_backend();
+};
+
+TEST_F(WithKeyring, StoresReadsReplacesAndDeletes) {
+  ASSERT_TRUE(backend->check().ok()) << error_of(backend->check());
+
+  auto absent = backend->get("anthropic_api_key");
+  ASSERT_TRUE(absent.ok()) << error_of(absent);
+  EXPECT_EQ(*absent, std::nullopt);
+  EXPECT_TRUE(backend->remove("anthropic_api_key").ok());
+
+  struct Case {
+    const char* name;
+    std::string value;
+  };
+  const Case cases[] = {
+      {"plain", "sk-ant-api03-abc"},
+      {"unicode", "ключ-🔑-鍵"},
+      {"newlines and quotes", "{\"access_token\": \"a\\\"b\",\n \"refresh\": 'c'}\r\n"},
+      {"NUL inside", std::string("before\0after", 12)},
+      {"empty", ""},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(backend->set("account_session", c.value).ok()) << c.name;
+    auto got = backend->get("account_session");
+    ASSERT_TRUE(got.ok()) << c.name << ": " << error_of(got);
+    EXPECT_EQ(*got, c.value) << c.name;
+  }
+  EXPECT_EQ(*backend->get("anthropic_api_key"), std::nullopt) << "keys are kept apart";
+
+  ASSERT_TRUE(backend->remove("account_session").ok());
+  EXPECT_EQ(*backend->get("account_session"), std::nullopt);
+  EXPECT_TRUE(backend->remove("account_session").ok());
+}
+
+TEST_F(WithKeyring, OneLabelledItemPerKeyInTheDefaultCollection) {
+  ASSERT_TRUE(backend->set("openai_api_key", "sk-first").ok());
+  ASSERT_TRUE(backend->set("openai_api_key", "sk-second").ok());
+
+  ItemList items = items_with("app.corvanta.Credential", "openai_api_key");
+  ASSERT_EQ(g_list_length(items.get()), 1u) << "a second store replaces the item";
+  auto* item = static_cast<SecretItem*>(items->data);
+  GCharPtr label(secret_item_get_label(item));
+  EXPECT_STREQ(label.get(), "Corvanta: openai_api_key");
+  auto collection = default_collection();
+  ASSERT_TRUE(collection);
+  const std::string item_path = g_dbus_proxy_get_object_path(G_DBUS_PROXY(item));
+  const std::string collection_path = g_dbus_proxy_get_object_path(G_DBUS_PROXY(collection.get()));
+  EXPECT_EQ(item_path.rfind(collection_path + "/", 0), 0u) << item_path << " is not in the default collection";
+  ASSERT_TRUE(backend->remove("openai_api_key").ok());
+  EXPECT_EQ(g_list_length(items_with("app.corvanta.Credential", "openai_api_key").get()), 0u);
+}
+
+TEST_F(WithKeyring, OtherApplicationsItemsAreNeitherReadNorTouched) {
+  GError* error = nullptr;
+  secret_password_store_sync(&kOtherSchema, SECRET_COLLECTION_DEFAULT, "someone else's", "other-secret", nullptr, &error,
+                             "key", "google_api_key", nullptr);
+  ASSERT_EQ(error, nullptr) << error_text(error);
+
+  EXPECT_EQ(*backend->get("google_api_key"), std::nullopt);
+  ASSERT_TRUE(backend->set("google_api_key", "AIza-ours").ok());
+  EXPECT_EQ(*backend->get("google_api_key"), "AIza-ours");
+  ASSERT_TRUE(backend->remove("google_api_key").ok());
+
+  GCharPtr theirs(secret_password_lookup_sync(&kOtherSchema, nullptr, &error, "key", "google_api_key", nullptr));
+  ASSERT_EQ(error, nullptr) << error_text(error);
+  ASSERT_NE(theirs, nullptr);
+  EXPECT_STREQ(theirs.get(), "other-secret");
+}
+
+TEST_F(WithKeyring, TheServiceChoosesTheKeyringAndWritesNoFile) {
+  const fs::path file = fs::path(std::getenv("HOME")) / "unused" / "credentials.json";
+  CredentialService service(std::move(backend), file);
+  ASSERT_TRUE(service.set("private_server_key", "bearer-1").ok());
+  EXPECT_EQ(*service.get("private_server_key"), "bearer-1");
+  const CredentialStatus status = service.status();
+  EXPECT_EQ(status.backend, "secret-service");
+  EXPECT_FALSE(status.fallback);
+  EXPECT_EQ(status.notice, "");
+  EXPECT_FALSE(fs::exists(file.parent_path()));
+  ASSERT_TRUE(service.remove("private_server_key").ok());
+}
+
+// ---------------------------------------------------- locked gnome-keyring ----
+
+// Locking cannot be undone without a prompt, so this suite has a session of
+// its own.
+struct LockedKeyring : ::testing::Test {
+  void SetUp() override { require_session({"keyring"}); }
+  std::unique_ptr<CredentialBackend> backend = make_secret_service_credential_backend();
+};
+
+TEST_F(LockedKeyring, IsReportedInsteadOfReadingAsEmpty) {
+  ASSERT_TRUE(backend->set("openai_api_key", "sk-before-lock").ok());
+  auto collection = default_collection();
+  ASSERT_TRUE(collection);
+  GList objects{collection.get(), nullptr, nullptr};
+  GError* error = nullptr;
+  secret_service_lock_sync(keyring().get(), &objects, nullptr, nullptr, &error);
+  ASSERT_EQ(error, nullptr) << error_text(error);
+
+  EXPECT_EQ(error_of(backend->check()), "the system keyring's default collection is locked");
+  EXPECT_EQ(error_of(backend->get("openai_api_key")),
+            "could not read openai_api_key from the system keyring: the keyring holding it is locked");
+  EXPECT_EQ(error_of(backend->set("openai_api_key", "sk-new")),
+            "could not store openai_api_key in the system keyring: the system keyring's default collection is locked");
+  EXPECT_EQ(error_of(backend->remove("openai_api_key")),
+            "could not delete openai_api_key from the system keyring: the keyring holding it is locked");
+  EXPECT_EQ(g_list_length(items_with("app.corvanta.Credential", "openai_api_key").get()), 1u) << "nothing was deleted";
+
+  const fs::path file = fs::path(std::getenv("HOME")) / "data" / "credentials.json";
+  CredentialService service(std::move(backend), file);
+  ::testing::internal::CaptureStderr();
+  const CredentialStatus status = service.status();
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(status.fallback);
+  EXPECT_EQ(status.backend, "file");
+}
+
+// ------------------------------------------- no provider, or no bus at all ----
+
+struct NoSecretService : ::testing::Test {
+  void SetUp() override { require_session({"no-keyring", "no-bus"}); }
+  std::unique_ptr<CredentialBackend> backend = make_secret_service_credential_backend();
+};
+
+TEST_F(NoSecretService, TheBackendSaysWhyItCannotWork) {
+  const std::string mode = std::getenv("CORVANTA_TEST_KEYRING");
+  const std::string cause = mode == "no-bus" ? "Cannot autolaunch D-Bus without X11 $DISPLAY"
+                                             : "The name org.freedesktop.secrets was not provided by any .service files";
+  const std::string unreachable = "the system keyring (Secret Service) cannot be reached: " + cause;
+
+  EXPECT_EQ(error_of(backend->check()), unreachable);
+  EXPECT_EQ(error_of(backend->get("google_api_key")), "could not read google_api_key from the system keyring: " + unreachable);
+  EXPECT_EQ(error_of(backend->set("google_api_key", "AIza-secret")),
+            "could not store google_api_key in the system keyring: " + unreachable);
+  EXPECT_EQ(error_of(backend->remove("google_api_key")),
+            "could not delete google_api_key from the system keyring: " + unreachable);
+}
+
+TEST_F(NoSecretService, TheServiceKeepsKeysInTheOwnerOnlyFileAndSaysSo) {
+  // As the app builds it: the file backend makes the folder when it first writes.
+  const fs::path file = credential_file_path(app_data_dir());
+  CredentialService service(std::move(backend), file);
+
+  ::testing::internal::CaptureStderr();
+  const auto stored = service.set("anthropic_oauth_token", "sk-ant-oat-secret");
+  const std::string logged = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(stored.ok()) << error_of(stored);
+
+  const std::string notice =
+      "No system keyring (Secret Service) is available, so Corvanta keeps your keys in an owner-only file at " + file.string() + ".";
+  const CredentialStatus status = service.status();
+  EXPECT_EQ(status.backend, "file");
+  EXPECT_TRUE(status.fallback);
+  EXPECT_EQ(status.notice, notice);
+  EXPECT_EQ(logged.rfind("Credentials: " + notice + " (the system keyring (Secret Service) cannot be reached: ", 0), 0u) << logged;
+  EXPECT_EQ(logged.find("sk-ant-oat-secret"), std::string::npos);
+
+  EXPECT_EQ(*service.get("anthropic_oauth_token"), "sk-ant-oat-secret");
+  EXPECT_EQ(*make_file_credential_backend(file)->get("anthropic_oauth_token"), "sk-ant-oat-secret");
+  EXPECT_EQ(mode_of(file), 0600u);
+  EXPECT_EQ(mode_of(file.parent_path()), 0700u);
+}
+
+// ------------------------------------------------------------ data folder ----
+
+TEST(DataPaths, TheDataFolderFollowsXdgAndIsOwnerOnly) {
+  require_session({"no-bus"});
+  const fs::path expected = fs::path(std::getenv("XDG_DATA_HOME")) / "corvanta";
+  fs::remove_all(expected);
+
+  EXPECT_EQ(app_data_dir(), expected);
+  auto created = ensure_app_data_dir();
+  ASSERT_TRUE(created.ok()) << error_of(created);
+  EXPECT_EQ(*created, expected);
+  EXPECT_EQ(mode_of(expected), 0700u);
+  EXPECT_EQ(credential_file_path(*created), expected / "credentials.json");
+
+  fs::permissions(expected, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+  ASSERT_TRUE(ensure_app_data_dir().ok());
+  EXPECT_EQ(mode_of(expected), 0700u);
+}
+
+// ------------------------------------------------------ a keyring that hangs ----
+
+// Owns the Secret Service's name on the private bus and never answers.
+class SilentKeyring {
+ public:
+  SilentKeyring() {
+    GError* error = nullptr;
+    connection_.reset(g_dbus_connection_new_for_address_sync(
+        std::getenv("DBUS_SESSION_BUS_ADDRESS"),
+        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, nullptr, &error));
+    EXPECT_EQ(error, nullptr) << error_text(error);
+    if (error != nullptr) {
+      g_error_free(error);
+      return;
+    }
+    g_dbus_connection_add_filter(connection_.get(), &SilentKeyring::swallow_calls, nullptr, nullptr);
+    GVariant* reply = g_dbus_connection_call_sync(connection_.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                  "org.freedesktop.DBus", "RequestName",
+                                                  g_variant_new("(su)", "org.freedesktop.secrets", 0u), G_VARIANT_TYPE("(u)"),
+                                                  G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
+    EXPECT_EQ(error, nullptr) << error_text(error);
+    if (error != nullptr) {
+      g_error_free(error);
+      return;
+    }
+    g_variant_unref(reply);
+  }
+
+ private:
+  static GDBusMessage* swallow_calls(GDBusConnection*, GDBusMessage* message, gboolean incoming, gpointer) {
+    if (incoming && g_dbus_message_get_message_type(message) == G_DBUS_MESSAGE_TYPE_METHOD_CALL) {
+      g_object_unref(message);
+      return nullptr;
+    }
+    return message;
+  }
+
+  GObjectPtr<GDBusConnection> connection_;
+};
+
+TEST(UnresponsiveKeyring, GivesUpAtTheDeadlineAndTheServiceFallsBack) {
+  require_session({"no-keyring"});
+  SilentKeyring silent;
+  auto backend = make_secret_service_credential_backend(std::chrono::milliseconds(300));
+
+  EXPECT_EQ(error_of(backend->check()), "the system keyring (Secret Service) cannot be reached: it did not answer within 300 ms");
+
+  const fs::path file = fs::path(std::getenv("HOME")) / "data" / "credentials.json";
+  CredentialService service(std::move(backend), file);
+  ::testing::internal::CaptureStderr();
+  const CredentialStatus status = service.status();
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(status.fallback);
+}
+
+}  // namespace
+}  // namespace corvanta::gtk
