@@ -22,7 +22,7 @@ const env = {
 const callCommand = `
   const [name, args, done] = arguments;
   const bridge = window.__CORVANTA__;
-  fetch(bridge.ipcBase + 'cmd/' + name, {
+  fetch(bridge.ipcBase + 'cmd/' + encodeURIComponent(name), {
     method: 'POST',
     headers: { 'Content-Type': 'application/json', 'X-Corvanta-Bridge': bridge.token },
     body: JSON.stringify(args),

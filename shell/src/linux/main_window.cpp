@@ -22,6 +22,10 @@ void set_icon(GtkWindow* window, const ShellContext& context) {
   g_object_unref(icon);
 }
 
+// window.close() from the page, or an automation session ending: the window
+// goes, and with it the event loop.
+void on_view_close(WebKitWebView* /*view*/, gpointer window) { gtk_widget_destroy(GTK_WIDGET(window)); }
+
 }  // namespace
 
 MainWindow create_main_window(const ShellContext& context, WebKitWebView* view) {
@@ -38,6 +42,7 @@ MainWindow create_main_window(const ShellContext& context, WebKitWebView* view) 
   gtk_window_set_geometry_hints(window, nullptr, &geometry, GDK_HINT_MIN_SIZE);
   set_icon(window, context);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+  g_signal_connect(view, "close", G_CALLBACK(on_view_close), window);
   // Closing the window ends the event loop, and with it the process.
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   registry()[std::string(description.label)] = window;
@@ -47,6 +52,7 @@ MainWindow create_main_window(const ShellContext& context, WebKitWebView* view) 
 void replace_web_view(MainWindow& main, WebKitWebView* view) {
   if (main.view != nullptr) gtk_container_remove(GTK_CONTAINER(main.window), GTK_WIDGET(main.view));
   gtk_container_add(GTK_CONTAINER(main.window), GTK_WIDGET(view));
+  g_signal_connect(view, "close", G_CALLBACK(on_view_close), main.window);
   gtk_widget_show(GTK_WIDGET(view));
   main.view = view;
 }
