@@ -84,17 +84,18 @@ CredentialBackend& CredentialService::backend() {
 void CredentialService::adopt_fallback_entries(CredentialBackend& preferred) {
   std::error_code error;
   if (!std::filesystem::exists(fallback_file_, error)) return;
+  const auto report = [&](const std::string& message) {
+    std::cerr << "Credentials: could not move the keys in " << fallback_file_.string() << " into the " << preferred.label()
+              << ": " << message << "\n";
+  };
   auto file = make_file_credential_backend(fallback_file_);
+  if (auto readable = file->check(); !readable) return report(readable.error().message);
   for (const std::string_view key : credential_keys()) {
     auto value = file->get(key);
-    auto moved = value ? Result<void>{} : Result<void>{value.error()};
-    if (moved && *value) moved = preferred.set(key, **value);
-    if (moved && *value) moved = file->remove(key);
-    if (!moved) {
-      std::cerr << "Credentials: could not move " << key << " from " << fallback_file_.string() << " into the "
-                << preferred.label() << ": " << moved.error().message << "\n";
-      return;
-    }
+    if (!value) return report(value.error().message);
+    if (!*value) continue;
+    if (auto moved = preferred.set(key, **value); !moved) return report(moved.error().message);
+    if (auto removed = file->remove(key); !removed) return report(removed.error().message);
   }
 }
 

@@ -242,6 +242,7 @@ TEST(FileCredentialBackend, DamagedFileIsReportedAndLeftUntouched) {
       {"a list", R"(["sk-live-abc"])", "it does not hold a JSON object"},
       {"a number for a value", R"({"google_api_key": "AIza", "openai_api_key": 7})", "the entry \"openai_api_key\" is not text"},
       {"whitespace only", " \n", "it is not valid JSON (near byte 3)"},
+      {"not UTF-8", "{\"openai_api_key\": \"sk-live-\xff\"}", "it is not valid JSON (near byte 29)"},
   };
   TempDir dir;
   const fs::path file = dir.path() / "credentials.json";
@@ -399,7 +400,8 @@ TEST_F(ServiceFixture, KeysStayInTheFileWhenTheKeyringRefusesThem) {
   const std::string logged = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(status.backend, "secret-service");
   EXPECT_EQ(read_bytes(file), bytes);
-  EXPECT_NE(logged.find("could not move openai_api_key"), std::string::npos) << logged;
+  EXPECT_EQ(logged, "Credentials: could not move the keys in " + file.string() +
+                        " into the Secret Service: could not store openai_api_key in the system keyring: permission denied\n");
   EXPECT_EQ(logged.find("sk-from-file"), std::string::npos) << logged;
 }
 

@@ -19,7 +19,7 @@ Result<std::filesystem::path> ensure_app_data_dir() {
     return make_error("cannot create the data folder " + dir.string() + ": " + std::strerror(errno));
   }
   struct stat info {};
-  if (::lstat(dir.c_str(), &info) != 0) {
+  if (::stat(dir.c_str(), &info) != 0) {
     return make_error("cannot inspect the data folder " + dir.string() + ": " + std::strerror(errno));
   }
   if (!S_ISDIR(info.st_mode)) return make_error("the data folder " + dir.string() + " is not a folder");
