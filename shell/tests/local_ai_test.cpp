@@ -1,0 +1,404 @@
+// The two local AI commands against real HTTP servers on the loopback
+// interface: what goes on the wire, and how every kind of answer comes back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "command_dispatcher.hpp"
+#include "http_test_server.hpp"
+#include "local_ai.hpp"
+#include "worker_pool.hpp"
+
+namespace corvanta {
+namespace {
+
+using nlohmann::json;
+using testing::HttpTestServer;
+using testing::ScriptedResponse;
+using testing::Signal;
+using testing::unused_port;
+
+constexpr std::chrono::milliseconds kShortTimeout{300};
+
+std::string localhost_url(int port) { return "http://localhost:" + std::to_string(port); }
+
+ScriptedResponse json_answer(const std::string& body) {
+  return ScriptedResponse{.status = 200, .headers = {{"Content-Type", "application/json"}}, .body = body};
+}
+
+std::vector<std::string> header_names(const testing::RecordedRequest& request) {
+  std::vector<std::string> names;
+  for (const auto& [name, value] : request.headers) names.push_back(name);
+  return names;
+}
+
+// ---------------------------------------------------------------- scan
+
+TEST(ScanLocalAi, AnswersAnEmptyArrayWhenNothingListens) {
+  const std::vector<ProbeTarget> probes = {{"A", unused_port()}, {"B", unused_port()}};
+  const auto result = scan_local_ai({.probes = probes, .timeout = kShortTimeout});
+  ASSERT_TRUE(result.ok()) << result.error().message;
+  EXPECT_EQ(result->dump(), "[]");
+}
+
+TEST(ScanLocalAi, KeepsOnlyServersThatListModelNames) {
+  struct Case {
+    const char* name;
+    int status;
+    std::string body;
+    json expected_models;  // null: the server is left out
+  };
+  const Case cases[] = {
+      {"ids", 200, R"({"data":[{"id":"llama3"},{"id":"qwen"}]})", {"llama3", "qwen"}},
+      {"names only", 200, R"({"data":[{"name":"phi"},{"name":"mistral"}]})", {"phi", "mistral"}},
+      {"empty data", 200, R"({"data":[]})", nullptr},
+      {"numeric ids", 200, R"({"data":[{"id":1},{"id":2}]})", nullptr},
+      // A present `id` wins even when it is not a string: that element is skipped.
+      {"mixed elements", 200,
+       R"({"data":[{"id":"a"},{"id":5,"name":"b"},{"name":"c"},"d",{"name":7},{"id":null,"name":"e"},{"id":"f","name":"x"}]})",
+       {"a", "c", "f"}},
+      {"data not an array", 200, R"({"data":{"id":"a"}})", nullptr},
+      {"no data", 200, R"({"models":[{"id":"a"}]})", nullptr},
+      {"top-level array", 200, R"([{"id":"a"}])", nullptr},
+      {"not JSON", 200, "<html>Ollama is running</html>", nullptr},
+      {"truncated JSON", 200, R"({"data":[{"id":"a"})", nullptr},
+      {"error status", 500, R"({"data":[{"id":"a"}]})", nullptr},
+      {"no content", 204, "", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HttpTestServer server;
+    server.on("/v1/models", ScriptedResponse{.status = c.status, .body = c.body});
+    const std::vector<ProbeTarget> probes = {{"Probe", server.port()}};
+    const auto result = scan_local_ai({.probes = probes, .timeout = std::chrono::seconds(5)});
+    ASSERT_TRUE(result.ok()) << result.error().message;
+    if (c.expected_models.is_null()) {
+      EXPECT_EQ(*result, json::array());
+    } else {
+      ASSERT_EQ(result->size(), 1U) << result->dump();
+      EXPECT_EQ((*result)[0]["models"], c.expected_models);
+    }
+    ASSERT_EQ(server.requests().size(), 1U);
+  }
+}
+
+TEST(ScanLocalAi, ProbesSendAPlainGetWithOnlyTheDefaultHeader) {
+  HttpTestServer server;
+  server.on("/v1/models", json_answer(R"({"data":[{"id":"m"}]})"));
+  const std::vector<ProbeTarget> probes = {{"Probe", server.port()}};
+  ASSERT_TRUE(scan_local_ai({.probes = probes}).ok());
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 1U);
+  EXPECT_EQ(requests[0].method, "GET");
+  EXPECT_EQ(requests[0].target, "/v1/models");
+  EXPECT_EQ(header_names(requests[0]), (std::vector<std::string>{"Host", "Accept"}));
+  EXPECT_EQ(requests[0].header_values("Accept"), std::vector<std::string>{"*/*"});
+  EXPECT_EQ(requests[0].body, "");
+}
+
+TEST(ScanLocalAi, ListsServersInProbeOrderWithSortedMembers) {
+  HttpTestServer first;
+  HttpTestServer fourth;
+  // Answers in the opposite order of the table must not reorder the result.
+  first.on("/v1/models", json_answer(R"({"object":"list","data":[{"id":"llama3:8b"},{"id":"phi3"}]})"));
+  fourth.on("/v1/models", json_answer(R"({"data":[{"id":"Qwen/Qwen2-7B","object":"model"}]})"));
+  const std::vector<ProbeTarget> probes = {
+      {"Ollama", first.port()},  {"LM Studio", unused_port()},          {"LocalAI", unused_port()},
+      {"vLLM", fourth.port()},   {"text-generation-webui", unused_port()},
+  };
+  const auto result = scan_local_ai({.probes = probes});
+  ASSERT_TRUE(result.ok()) << result.error().message;
+  const std::string p1 = std::to_string(first.port());
+  const std::string p4 = std::to_string(fourth.port());
+  EXPECT_EQ(result->dump(), R"([{"models":["llama3:8b","phi3"],"name":"Ollama","port":)" + p1 +
+                                R"(,"url":"http://localhost:)" + p1 + R"("},{"models":["Qwen/Qwen2-7B"],"name":"vLLM","port":)" +
+                                p4 + R"(,"url":"http://localhost:)" + p4 + R"("}])");
+}
+
+TEST(ScanLocalAi, SkipsAListenerThatNeverAnswersAndGoesOn) {
+  HttpTestServer silent;
+  silent.otherwise(ScriptedResponse{.never_answer = true});
+  HttpTestServer answering;
+  answering.on("/v1/models", json_answer(R"({"data":[{"id":"m"}]})"));
+  const std::vector<ProbeTarget> probes = {{"Silent", silent.port()}, {"Answering", answering.port()}};
+  const auto result = scan_local_ai({.probes = probes, .timeout = kShortTimeout});
+  ASSERT_TRUE(result.ok()) << result.error().message;
+  ASSERT_EQ(result->size(), 1U) << result->dump();
+  EXPECT_EQ((*result)[0]["name"], "Answering");
+  EXPECT_EQ(silent.requests().size(), 1U);
+}
+
+TEST(ScanLocalAi, DefaultTimeoutEndsAProbeOfASilentListener) {
+  HttpTestServer silent;
+  silent.otherwise(ScriptedResponse{.never_answer = true});
+  const std::vector<ProbeTarget> probes = {{"Silent", silent.port()}};
+  const auto result = scan_local_ai({.probes = probes});  // the real 3 s
+  ASSERT_TRUE(result.ok()) << result.error().message;
+  EXPECT_EQ(*result, json::array());
+}
+
+TEST(ScanLocalAi, DefaultProbeTableIsTheFiveWellKnownServers) {
+  const auto table = default_probe_table();
+  std::vector<std::pair<std::string, int>> rows;
+  for (const auto& probe : table) rows.emplace_back(probe.name, probe.port);
+  EXPECT_EQ(rows, (std::vector<std::pair<std::string, int>>{
+                      {"Ollama", 11434}, {"LM Studio", 1234}, {"LocalAI", 8080}, {"vLLM", 8000}, {"text-generation-webui", 5000}}));
+}
+
+// ---------------------------------------------------------------- chat
+
+ChatLocalArgs chat_args(const std::string& url) {
+  return ChatLocalArgs{url, "llama3", json::array({{{"role", "user"}, {"content", "hi"}}}), std::nullopt};
+}
+
+TEST(ChatLocal, SendsTheRequestBodyAndHeadersExactly) {
+  HttpTestServer server;
+  const std::string reply = R"({"choices":[{"message":{"role":"assistant","content":"hello"}}],"id":"x","usage":{"total_tokens":3}})";
+  server.on("/v1/chat/completions", json_answer(reply));
+  ChatLocalArgs args = chat_args(localhost_url(server.port()));
+  args.messages = json::parse(R"([{"role":"system","content":"be brief"},{"role":"user","content":"hi ☃"},7,null])");
+  args.api_key = "sk-local";
+
+  const auto result = chat_local(args);
+  ASSERT_TRUE(result.ok()) << result.error().message;
+  EXPECT_EQ(*result, json::parse(reply));
+
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 1U);
+  const auto& request = requests[0];
+  EXPECT_EQ(request.method, "POST");
+  EXPECT_EQ(request.target, "/v1/chat/completions");
+  EXPECT_EQ(request.body,
+            R"({"max_tokens":4096,"messages":[{"content":"be brief","role":"system"},{"content":"hi ☃","role":"user"},7,null],)"
+            R"("model":"llama3","temperature":0.7})");
+  EXPECT_EQ(header_names(request),
+            (std::vector<std::string>{"Host", "Content-Type", "Authorization", "Accept", "Content-Length"}))
+      << request.raw_head;
+  EXPECT_EQ(request.header_values("Content-Type"), std::vector<std::string>{"application/json"});
+  EXPECT_EQ(request.header_values("Authorization"), std::vector<std::string>{"Bearer sk-local"});
+  EXPECT_EQ(request.header_values("Accept"), std::vector<std::string>{"*/*"});
+  EXPECT_EQ(request.header_values("Content-Length"), std::vector<std::string>{std::to_string(request.body.size())});
+}
+
+TEST(ChatLocal, LargeConversationsGoInOneRequestWithoutExpect) {
+  // libcurl would ask for "100-continue" on large bodies and stall for a
+  // second on servers that do not answer it.
+  HttpTestServer server;
+  server.on("/v1/chat/completions", json_answer("{}"));
+  ChatLocalArgs args = chat_args(localhost_url(server.port()));
+  args.messages = json::array({{{"role", "user"}, {"content", std::string(2 * 1024 * 1024, 'x')}}});
+  ASSERT_TRUE(chat_local(args).ok());
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 1U);
+  EXPECT_TRUE(requests[0].header_values("Expect").empty()) << requests[0].raw_head;
+  EXPECT_TRUE(requests[0].header_values("Transfer-Encoding").empty()) << requests[0].raw_head;
+  EXPECT_EQ(json::parse(requests[0].body)["messages"], args.messages);
+}
+
+TEST(ChatLocal, AuthorizationFollowsTheApiKeyArgument) {
+  struct Case {
+    const char* name;
+    json args_extra;
+    std::vector<std::string> expected;  // Authorization values
+    const char* raw_line;               // exact line in the head, if any
+  };
+  const Case cases[] = {
+      {"key", {{"apiKey", "sk-1"}}, {"Bearer sk-1"}, "Authorization: Bearer sk-1\r\n"},
+      {"empty key", {{"apiKey", ""}}, {"Bearer"}, "Authorization: Bearer \r\n"},
+      {"null key", {{"apiKey", nullptr}}, {}, nullptr},
+      {"absent key", json::object(), {}, nullptr},
+  };
+  WorkerPool pool;
+  CommandDispatcher dispatcher(pool);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HttpTestServer server;
+    server.on("/v1/chat/completions", json_answer(R"({"ok":true})"));
+    json args = {{"url", localhost_url(server.port())}, {"model", "m"}, {"messages", json::array()}};
+    args.update(c.args_extra);
+    Signal done;
+    std::optional<Result<json>> answer;
+    ASSERT_TRUE(dispatcher.dispatch("chat_local", args, [&](Result<json> result) {
+      answer.emplace(std::move(result));
+      done.notify();
+    }));
+    ASSERT_TRUE(done.wait());
+    ASSERT_TRUE(answer->ok()) << answer->error().message;
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0].header_values("Authorization"), c.expected);
+    if (c.raw_line != nullptr) {
+      EXPECT_NE(requests[0].raw_head.find(c.raw_line), std::string::npos) << requests[0].raw_head;
+    }
+  }
+}
+
+TEST(ChatLocal, AppendsThePathWithoutTrimmingASlash) {
+  HttpTestServer server;
+  server.on("//v1/chat/completions", json_answer(R"({"ok":1})"));
+  const auto result = chat_local(chat_args(localhost_url(server.port()) + "/"));
+  ASSERT_TRUE(result.ok()) << result.error().message;
+  ASSERT_EQ(server.requests().size(), 1U);
+  EXPECT_EQ(server.requests()[0].target, "//v1/chat/completions");
+}
+
+TEST(ChatLocal, ErrorStatusesBecomeServerErrorWithAtMost200BytesOfText) {
+  const std::string page = "<html><head><title>401 Unauthorized</title></head><body>" + std::string(400, 'z') + "</body></html>";
+  const std::string two_byte = "\xC3\xA9";  // é
+  struct Case {
+    const char* name;
+    int status;
+    std::string content_type;
+    std::string body;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"long page", 401, "text/html", page, "Server error (401): " + page.substr(0, 200)},
+      {"short text", 404, "text/plain", "model not found", "Server error (404): model not found"},
+      {"empty body", 500, "", "", "Server error (500): "},
+      {"character across byte 200", 400, "text/plain; charset=utf-8", std::string(199, 'a') + two_byte + "tail",
+       "Server error (400): " + std::string(199, 'a')},
+      {"character ending at byte 200", 400, "text/plain", std::string(198, 'a') + two_byte + "tail",
+       "Server error (400): " + std::string(198, 'a') + two_byte},
+      {"latin-1 charset", 403, "text/plain; charset=ISO-8859-1", "caf\xE9 \x80 5", "Server error (403): caf\xC3\xA9 \xE2\x82\xAC 5"},
+      {"quoted charset", 403, "text/plain; format=flowed; Charset=\"iso-8859-1\"", "\xFC", "Server error (403): \xC3\xBC"},
+      {"UTF-16LE byte-order mark", 502, "text/plain", std::string("\xFF\xFE" "B\0a\0d\0 \0\x03\x26", 12),
+       "Server error (502): Bad \xE2\x98\x83"},
+      {"UTF-16BE byte-order mark beats the charset", 502, "text/plain; charset=iso-8859-1",
+       std::string("\xFE\xFF\0O\0k\xD8\x3D\xDE\x00", 10), "Server error (502): Ok\xF0\x9F\x98\x80"},
+      {"UTF-8 byte-order mark dropped", 503, "text/plain; charset=iso-8859-1", "\xEF\xBB\xBF" "busy \xE2\x98\x83",
+       "Server error (503): busy \xE2\x98\x83"},
+      {"undecodable bytes", 500, "text/plain", "bad \xFF\xFE! \xE2\x82", "Server error (500): bad \xEF\xBF\xBD\xEF\xBF\xBD! \xEF\xBF\xBD"},
+      {"unknown charset reads as UTF-8", 500, "text/plain; charset=x-no-such", "ok \xE2\x98\x83", "Server error (500): ok \xE2\x98\x83"},
+      {"other charset through iconv", 500, "text/plain; charset=koi8-r", "\xF0\xD2\xC9", "Server error (500): \xD0\x9F\xD1\x80\xD0\xB8"},
+      {"redirect not followed", 302, "text/plain", "moved", "Server error (302): moved"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HttpTestServer server;
+    ScriptedResponse response{.status = c.status, .body = c.body};
+    if (!c.content_type.empty()) response.headers.emplace_back("Content-Type", c.content_type);
+    if (c.status == 302) response.headers.emplace_back("Location", "/elsewhere");
+    server.on("/v1/chat/completions", response);
+    const auto result = chat_local(chat_args(localhost_url(server.port())));
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().message, c.expected);
+    EXPECT_EQ(server.requests().size(), 1U);
+  }
+}
+
+TEST(ChatLocal, ErrorStatusWithAnUnreadableBodyGivesEmptyText) {
+  HttpTestServer server;
+  // The head promises 100 bytes; 5 arrive and the connection stays silent.
+  server.on("/v1/chat/completions",
+            ScriptedResponse{.raw = "HTTP/1.1 503 Busy\r\nContent-Length: 100\r\n\r\nhello", .hold_open = true});
+  const auto result = chat_local(chat_args(localhost_url(server.port())), {.timeout = kShortTimeout});
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error().message, "Server error (503): ");
+}
+
+TEST(ChatLocal, ClientErrorsCarryTheClientsOwnText) {
+  HttpTestServer not_json;
+  not_json.on("/v1/chat/completions", ScriptedResponse{.status = 200, .body = "<html>hello</html>"});
+  HttpTestServer silent;
+  silent.otherwise(ScriptedResponse{.never_answer = true});
+  HttpTestServer stalled_body;
+  stalled_body.on("/v1/chat/completions",
+                  ScriptedResponse{.raw = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"a\":", .hold_open = true});
+  const int closed = unused_port();
+  struct Case {
+    const char* name;
+    std::string url;
+    std::string expected_start;
+    std::string expected_part;
+  };
+  const Case cases[] = {
+      {"200 but not JSON", localhost_url(not_json.port()), "error decoding response body: ", "invalid literal"},
+      {"connection refused", "http://127.0.0.1:" + std::to_string(closed), "error sending request to http://127.0.0.1:",
+       "/v1/chat/completions: "},
+      {"no answer in time", localhost_url(silent.port()), "request to http://localhost:", "timed out after 300 ms"},
+      {"body stalls", localhost_url(stalled_body.port()), "request to http://localhost:",
+       "timed out after 300 ms while reading the response body"},
+      {"not an address", "not a url", "invalid URL `not a url/v1/chat/completions`: ", ""},
+      {"unsupported scheme", "ftp://127.0.0.1", "invalid URL `ftp://127.0.0.1/v1/chat/completions`: ",
+       "only http and https"},
+      {"credentials kept out of the text", "http://user:secret@127.0.0.1:" + std::to_string(closed),
+       "error sending request to http://127.0.0.1:", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = chat_local(chat_args(c.url), {.timeout = kShortTimeout});
+    ASSERT_FALSE(result.ok());
+    const std::string& text = result.error().message;
+    EXPECT_TRUE(text.starts_with(c.expected_start)) << text;
+    EXPECT_NE(text.find(c.expected_part), std::string::npos) << text;
+    EXPECT_FALSE(text.starts_with("Server error")) << text;
+    EXPECT_EQ(text.find("secret"), std::string::npos) << text;
+  }
+}
+
+TEST(ChatLocal, ControlCharactersInTheKeyAreRefusedNotSent) {
+  HttpTestServer server;
+  server.on("/v1/chat/completions", json_answer("{}"));
+  ChatLocalArgs args = chat_args(localhost_url(server.port()));
+  args.api_key = "sk\r\nX-Injected: 1";
+  const auto result = chat_local(args);
+  ASSERT_FALSE(result.ok());
+  EXPECT_NE(result.error().message.find("Authorization"), std::string::npos) << result.error().message;
+  EXPECT_TRUE(server.requests().empty());
+}
+
+TEST(ChatLocal, ProxySettingsFromTheEnvironmentNeverApply) {
+  HttpTestServer proxy;
+  proxy.otherwise(json_answer(R"({"from":"proxy"})"));
+  HttpTestServer server;
+  server.on("/v1/chat/completions", json_answer(R"({"from":"server"})"));
+  for (const char* name : {"http_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) setenv(name, proxy.url().c_str(), 1);
+  const auto result = chat_local(chat_args(localhost_url(server.port())));
+  for (const char* name : {"http_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) unsetenv(name);
+  ASSERT_TRUE(result.ok()) << result.error().message;
+  EXPECT_EQ((*result)["from"], "server");
+  EXPECT_EQ(proxy.connections(), 0U);
+}
+
+TEST(ChatLocal, ConcurrentCallsAnswerInTheOrderTheServersAnswer) {
+  // Server A holds its answer until B's answer has reached the caller; with
+  // calls run one after another this would never finish in order B, A.
+  Signal b_answered;
+  HttpTestServer server_a;
+  server_a.on("/v1/chat/completions", ScriptedResponse{.status = 200, .body = R"({"from":"A"})",
+                                                       .before_answer = [&b_answered] { b_answered.wait(); }});
+  HttpTestServer server_b;
+  server_b.on("/v1/chat/completions", json_answer(R"({"from":"B"})"));
+
+  std::mutex mutex;
+  std::vector<std::string> order;
+  Signal a_answered;
+  {
+    WorkerPool pool;
+    CommandDispatcher dispatcher(pool);
+    auto record = [&](Result<json> result, Signal& done) {
+      {
+        std::lock_guard lock(mutex);
+        order.push_back(result.ok() ? (*result)["from"].get<std::string>() : result.error().message);
+      }
+      done.notify();
+    };
+    const json messages = json::array({{{"role", "user"}, {"content", "hi"}}});
+    ASSERT_TRUE(dispatcher.dispatch("chat_local",
+                                    {{"url", localhost_url(server_a.port())}, {"model", "m"}, {"messages", messages}},
+                                    [&](Result<json> result) { record(std::move(result), a_answered); }));
+    ASSERT_TRUE(dispatcher.dispatch("chat_local",
+                                    {{"url", localhost_url(server_b.port())}, {"model", "m"}, {"messages", messages}},
+                                    [&](Result<json> result) { record(std::move(result), b_answered); }));
+    ASSERT_TRUE(a_answered.wait());
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"B", "A"}));
+}
+
+}  // namespace
+}  // namespace corvanta
