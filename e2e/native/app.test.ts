@@ -175,6 +175,39 @@ describe('native bridge', () => {
   });
 });
 
+describe('credential store', () => {
+  const callCredential = `
+    const [op, args, done] = arguments;
+    const bridge = window.__CORVANTA__;
+    fetch(bridge.ipcBase + 'credential/' + op, {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json', 'X-Corvanta-Bridge': bridge.token },
+      body: JSON.stringify(args),
+    }).then(async (r) => done({ status: r.status, body: await r.json() }), (e) => done({ status: 0, body: String(e) }));
+  `;
+
+  test('without a keyring it reports the file fallback, and keeps keys out of local storage', async () => {
+    const status = await session.executeAsync<Reply>(callCredential, ['status', {}]);
+    expect(status.status).toBe(200);
+    expect(status.body).toMatchObject({ backend: 'file', fallback: true });
+    expect(String(status.body.notice)).not.toBe('');
+
+    const secret = 'sk-test-' + 'x'.repeat(20);
+    expect((await session.executeAsync<Reply>(callCredential, ['set', { key: 'openai_api_key', value: secret }])).status).toBe(200);
+    const read = await session.executeAsync<Reply>(callCredential, ['get', { key: 'openai_api_key' }]);
+    expect(read.body).toEqual({ value: secret });
+    const stored = await session.execute<string>('return JSON.stringify(Object.assign({}, localStorage));');
+    expect(stored).not.toContain(secret);
+    expect((await session.executeAsync<Reply>(callCredential, ['delete', { key: 'openai_api_key' }])).status).toBe(200);
+    expect((await session.executeAsync<Reply>(callCredential, ['get', { key: 'openai_api_key' }])).body).toEqual({ value: null });
+  });
+
+  test('keys that are not credential settings are refused', async () => {
+    const reply = await session.executeAsync<Reply>(callCredential, ['set', { key: 'selected_model', value: 'x' }]);
+    expect(reply.status).toBe(400);
+  });
+});
+
 describe('navigation', () => {
   test('the main frame stays on the app origin', async () => {
     await session.navigate('corvanta://localhost/index.html');

@@ -14,6 +14,7 @@
 #include "ipc_router.hpp"
 #include "linux/app_scheme.hpp"
 #include "linux/credential_setup.hpp"
+#include "linux/data_paths.hpp"
 #include "linux/gobject_ptr.hpp"
 #include "linux/ipc_scheme.hpp"
 #include "linux/main_window.hpp"
@@ -58,11 +59,9 @@ void setup_hook() {
   }
 }
 
-std::string data_directory(const char* base) { return std::string(base) + "/corvanta"; }
-
 WebKitWebContext* create_web_context() {
-  const std::string data = data_directory(g_get_user_data_dir());
-  const std::string cache = data_directory(g_get_user_cache_dir());
+  const std::string data = gtk::app_data_dir().string();
+  const std::string cache = std::string(g_get_user_cache_dir()) + "/corvanta";
   // Local storage lives under the data folder and survives restarts.
   gtk::GObjectPtr<WebKitWebsiteDataManager> manager(WEBKIT_WEBSITE_DATA_MANAGER(
       g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", (data + "/web").c_str(),
