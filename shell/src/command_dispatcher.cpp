@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "json_limits.hpp"
 #include "utf8.hpp"
 
 namespace corvanta {
@@ -13,21 +14,6 @@ using nlohmann::json;
 
 constexpr std::string_view kScanLocalAi = "scan_local_ai";
 constexpr std::string_view kChatLocal = "chat_local";
-
-// "a string", "an array", "null": how a JSON value's type reads in a sentence.
-std::string described_type(const json& value) {
-  switch (value.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "a boolean";
-    case json::value_t::number_integer:
-    case json::value_t::number_unsigned:
-    case json::value_t::number_float: return "a number";
-    case json::value_t::string: return "a string";
-    case json::value_t::array: return "an array";
-    case json::value_t::object: return "an object";
-    default: return "an unsupported value";
-  }
-}
 
 Error argument_error(std::string_view command, std::string_view argument, std::string_view problem) {
   return make_error("invalid args `" + std::string(argument) + "` for command `" + std::string(command) +

@@ -201,7 +201,7 @@ void IpcRouter::route_credential(std::string_view operation, const json& args, c
     return;
   }
   if (!args.is_object()) {
-    answer->error(400, "invalid args for `" + route + "`: expected an object, found " + std::string(args.type_name()));
+    answer->error(400, "invalid args for `" + route + "`: expected an object, found " + described_type(args));
     return;
   }
 
@@ -215,7 +215,7 @@ void IpcRouter::route_credential(std::string_view operation, const json& args, c
     }
     if (!found->is_string()) {
       answer->error(400, "invalid args `" + std::string(member) + "` for `" + route + "`: expected a string, found " +
-                             std::string(found->type_name()));
+                             described_type(*found));
       return false;
     }
     out = found->get<std::string>();
