@@ -20,10 +20,12 @@ struct ProbeTarget {
 // Ollama 11434, LM Studio 1234, LocalAI 8080, vLLM 8000, text-generation-webui 5000.
 std::span<const ProbeTarget> default_probe_table();
 
+// Tests point the scan elsewhere; the shell uses the defaults. The probe rows
+// are not copied: they must outlive the options.
 struct ScanOptions {
   std::span<const ProbeTarget> probes = default_probe_table();
-  std::string host = "localhost";  // probes go to http://{host}:{port}/v1/models
-  std::chrono::milliseconds timeout{3000};
+  std::string host = "localhost";  // probes go to http://{host}:{port}/v1/models; entries carry that base as `url`
+  std::chrono::milliseconds timeout{3000};  // per probe, everything included
 };
 
 // JSON array of {models, name, port, url} in probe order; errors only when the
