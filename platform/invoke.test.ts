@@ -33,6 +33,13 @@ describe('invoke over the native bridge', () => {
     expect(chat?.headers['x-corvanta-bridge']).toBe(FAKE_BRIDGE_TOKEN);
   });
 
+  test('percent-encodes the name, so a trailing blank reaches the native side and is refused there', async () => {
+    bridge = await installFakeBridge((_request, response) => sendJson(response, 404, { error: 'unknown command `chat_local `' }));
+    const reason: unknown = await invoke('chat_local ' as 'chat_local', { url: 'u', model: 'm', messages: [] }).catch((e: unknown) => e);
+    expect(bridge.server.requests[0]?.path).toBe('/cmd/chat_local%20');
+    expect(reason).toBe('unknown command `chat_local `');
+  });
+
   test('passes any JSON result of chat_local through', async () => {
     bridge = await installFakeBridge((_request, response) => sendText(response, 200, 'null', 'application/json'));
     await expect(invoke('chat_local', { url: 'u', model: 'm', messages: [] })).resolves.toBeNull();

@@ -28,8 +28,9 @@ export async function invoke<K extends CommandName>(name: K, ...rest: ArgsParame
   const bridge = getBridge();
   if (!bridge) return getStandIns().run(name, args);
 
-  // The native dispatcher matches the name byte for byte, so it is not encoded.
-  const result = await callNative(bridge, `cmd/${name}`, args);
+  // The name is percent-encoded: an address would drop a trailing blank, and
+  // the native side matches the decoded name byte for byte.
+  const result = await callNative(bridge, `cmd/${encodeURIComponent(name)}`, args);
   if (!isValidResult(name, result)) return fail(`Malformed reply to ${name} from the native shell`);
   return result;
 }

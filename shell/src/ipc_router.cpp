@@ -63,12 +63,8 @@ std::string percent_decoded(std::string_view text) {
 }
 
 // Built-in and plug-in commands are named "plugin:<group>|<command>" and the
-// like; the page is granted none of them. Names are matched byte for byte,
-// but an encoded separator must not slip a refused name into a 404.
-bool names_refused_group(std::string_view name) {
-  const std::string decoded = percent_decoded(name);
-  return decoded.find_first_of(":|") != std::string::npos;
-}
+// like; the page is granted none of them.
+bool names_refused_group(std::string_view name) { return name.find_first_of(":|") != std::string_view::npos; }
 
 }  // namespace
 
@@ -141,7 +137,11 @@ void IpcRouter::route(const IpcRequest& request, const std::shared_ptr<Answer>& 
 
   const std::string_view path = request.path;
   const bool is_command = path.starts_with(kCommandPrefix);
-  const std::string_view name = is_command ? path.substr(kCommandPrefix.size()) : std::string_view();
+  // The page percent-encodes the name: an address drops a trailing blank, so
+  // "chat_local " could otherwise arrive as "chat_local". The decoded name is
+  // then matched byte for byte.
+  const std::string decoded_name = is_command ? percent_decoded(path.substr(kCommandPrefix.size())) : std::string();
+  const std::string_view name = decoded_name;
   if (is_command) {
     if (names_refused_group(name)) {
       answer->error(403, "command `" + shown(name) + "` not allowed: no permission is granted to this window");

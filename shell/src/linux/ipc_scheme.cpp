@@ -62,7 +62,7 @@ void handle_request(WebKitURISchemeRequest* raw_request, gpointer data) {
     finish_scheme_request(raw_request, router.origin_allowed(request.origin) ? 204 : 403, "", "text/plain", answer);
     return;
   }
-  request.body = read_body(raw_request, kMaxIpcBody);
+  request.body = read_body(raw_request, kMaxIpcBodyBytes);
 
   auto shared_request = std::shared_ptr<WebKitURISchemeRequest>(retain(raw_request).release(), GObjectUnref{});
   HeaderList answer_headers = cors_headers(router, request.origin);

@@ -9,7 +9,6 @@
 namespace corvanta::gtk {
 
 inline constexpr const char* kIpcScheme = "ipc";
-inline constexpr std::size_t kMaxIpcBody = 8U * 1024U * 1024U;
 
 // `router` must outlive the web context.
 void register_ipc_scheme(WebKitWebContext* context, IpcRouter& router);
