@@ -29,7 +29,10 @@ int main() {
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
-  webkit_web_view_load_html(view, "<!doctype html><title>baseline</title><div id=root></div><script>document.body.dataset.ready = '1';</script>", "about:blank");
+  webkit_web_view_load_html(
+      view,
+      "<!doctype html><title>baseline</title><div id=root></div><script>document.body.dataset.ready = '1';</script>",
+      "about:blank");
   gtk_widget_show_all(window);
   gtk_main();
   g_object_unref(context);

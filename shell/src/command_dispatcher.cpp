@@ -71,8 +71,8 @@ std::optional<Result<CommandBody>> CommandDispatcher::prepare(std::string_view n
   }
   auto decoded = decode_chat_args(named);
   if (!decoded) return Result<CommandBody>(decoded.error());
-  return Result<CommandBody>(CommandBody(
-      [chat_args = std::move(decoded).value(), chat = chat_] { return chat_local(chat_args, chat); }));
+  return Result<CommandBody>(
+      CommandBody([chat_args = std::move(decoded).value(), chat = chat_] { return chat_local(chat_args, chat); }));
 }
 
 bool CommandDispatcher::dispatch(std::string_view name, const json& args, CommandReply reply) {

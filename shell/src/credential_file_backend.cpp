@@ -128,7 +128,8 @@ class FileCredentialBackend final : public CredentialBackend {
     UniqueFd fd(::open(file_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!fd.valid()) {
       if (errno == ENOENT) return json::object();
-      if (errno == ELOOP) return make_error("credential file " + file_.string() + " is a symbolic link; refusing to follow it");
+      if (errno == ELOOP)
+        return make_error("credential file " + file_.string() + " is a symbolic link; refusing to follow it");
       return make_error("cannot open credential file " + file_.string() + ": " + errno_text(errno));
     }
     struct stat info {};
@@ -141,8 +142,8 @@ class FileCredentialBackend final : public CredentialBackend {
     }
     // Someone widened the mode: close the gap before reading on.
     if ((info.st_mode & 077) != 0 && ::fchmod(fd.get(), 0600) != 0) {
-      return make_error("credential file " + file_.string() + " can be read by other users and its mode cannot be fixed: " +
-                        errno_text(errno));
+      return make_error("credential file " + file_.string() +
+                        " can be read by other users and its mode cannot be fixed: " + errno_text(errno));
     }
     if (info.st_size > kMaxFileBytes) return make_error(damaged("it is larger than 4 MiB"));
 
@@ -197,15 +198,16 @@ class FileCredentialBackend final : public CredentialBackend {
 
   Result<void> lock(const UniqueFd& folder) const {
     while (::flock(folder.get(), LOCK_EX) != 0) {
-      if (errno != EINTR) return make_error("cannot lock the folder of credential file " + file_.string() + ": " + errno_text(errno));
+      if (errno != EINTR)
+        return make_error("cannot lock the folder of credential file " + file_.string() + ": " + errno_text(errno));
     }
     return {};  // released when the folder's descriptor closes
   }
 
   Result<void> replace(const json& entries, int folder_fd, std::string_view key) const {
     const auto failed = [&](const std::string& what, int error) {
-      return make_error("cannot save " + std::string(key) + " to credential file " + file_.string() + ": " + what + ": " +
-                        errno_text(error));
+      return make_error("cannot save " + std::string(key) + " to credential file " + file_.string() + ": " + what +
+                        ": " + errno_text(error));
     };
     std::string text;
     try {

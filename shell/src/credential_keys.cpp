@@ -10,7 +10,7 @@ namespace {
 // client keeps its session (the session itself and the PKCE code verifier of
 // a sign-in in progress).
 constexpr std::array<std::string_view, 8> kCredentialKeys = {
-    "anthropic_oauth_token", "anthropic_api_key", "openai_api_key",  "openai_session_token",
+    "anthropic_oauth_token", "anthropic_api_key",  "openai_api_key",  "openai_session_token",
     "google_api_key",        "private_server_key", "account_session", "account_session-code-verifier",
 };
 

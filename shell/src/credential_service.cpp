@@ -35,7 +35,8 @@ Result<std::optional<std::string>> CredentialService::get(std::string_view key) 
 Result<void> CredentialService::set(std::string_view key, std::string_view value) {
   if (auto valid = check_key(key); !valid) return valid;
   // Both stores keep text; the message names the key, never the value.
-  if (to_valid_utf8(value) != value) return make_error("the value for " + std::string(key) + " is not valid UTF-8 text");
+  if (to_valid_utf8(value) != value)
+    return make_error("the value for " + std::string(key) + " is not valid UTF-8 text");
   std::lock_guard lock(mutex_);
   return backend().set(key, value);
 }
@@ -71,7 +72,8 @@ CredentialBackend& CredentialService::backend() {
   fallback_ = make_file_credential_backend(fallback_file_);
   const std::string keyring = preferred_ ? " (" + std::string(preferred_->label()) + ")" : "";
   status_ = CredentialStatus{std::string(fallback_->name()), true,
-                             "No system keyring" + keyring + " is available, so Corvanta keeps your keys in an owner-only file at " +
+                             "No system keyring" + keyring +
+                                 " is available, so Corvanta keeps your keys in an owner-only file at " +
                                  fallback_file_.string() + "."};
   std::cerr << "Credentials: " << status_->notice << " (" << reason << ")\n";
   return *fallback_;
@@ -85,8 +87,8 @@ void CredentialService::adopt_fallback_entries(CredentialBackend& preferred) {
   std::error_code error;
   if (!std::filesystem::exists(fallback_file_, error)) return;
   const auto report = [&](const std::string& message) {
-    std::cerr << "Credentials: could not move the keys in " << fallback_file_.string() << " into the " << preferred.label()
-              << ": " << message << "\n";
+    std::cerr << "Credentials: could not move the keys in " << fallback_file_.string() << " into the "
+              << preferred.label() << ": " << message << "\n";
   };
   auto file = make_file_credential_backend(fallback_file_);
   if (auto readable = file->check(); !readable) return report(readable.error().message);

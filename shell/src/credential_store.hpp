@@ -43,7 +43,7 @@ std::unique_ptr<CredentialBackend> make_file_credential_backend(std::filesystem:
 struct CredentialStatus {
   std::string backend;  // "secret-service" or "file"
   bool fallback = false;
-  std::string notice;   // empty unless the fallback is in use
+  std::string notice;  // empty unless the fallback is in use
 };
 
 // Chooses the backend once (the OS one when check() passes, else the file),

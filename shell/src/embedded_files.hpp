@@ -37,8 +37,8 @@ const EmbeddedFile* find_embedded(const EmbeddedTable& table, std::string_view k
 std::string percent_decode_lossy(std::string_view text);
 
 struct ServedFile {
-  std::string key;           // the table key that was served
-  std::string bytes;         // decompressed content
+  std::string key;    // the table key that was served
+  std::string bytes;  // decompressed content
   std::string content_type;
 };
 

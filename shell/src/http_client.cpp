@@ -77,9 +77,7 @@ Result<ParsedUrl> parse_url(const std::string& url) {
   return parsed;
 }
 
-bool is_token_char(unsigned char c) {
-  return std::isalnum(c) != 0 || std::strchr("!#$%&'*+-.^_`|~", c) != nullptr;
-}
+bool is_token_char(unsigned char c) { return std::isalnum(c) != 0 || std::strchr("!#$%&'*+-.^_`|~", c) != nullptr; }
 
 Result<SlistPtr> build_header_list(const HttpHeaders& headers, bool has_body) {
   SlistPtr list;
@@ -92,19 +90,23 @@ Result<SlistPtr> build_header_list(const HttpHeaders& headers, bool has_body) {
   };
   bool has_content_type = false;
   for (const auto& [name, value] : headers) {
-    if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return is_token_char(static_cast<unsigned char>(c)); })) {
+    if (name.empty() ||
+        !std::all_of(name.begin(), name.end(), [](char c) { return is_token_char(static_cast<unsigned char>(c)); })) {
       return make_error("invalid request header name `" + shown(name) + "`");
     }
     const bool clean = std::none_of(value.begin(), value.end(), [](char c) {
       const auto byte = static_cast<unsigned char>(c);
       return (byte < 0x20 && byte != '\t') || byte == 0x7F;
     });
-    if (!clean) return make_error("invalid value for request header `" + name + "`: control characters are not allowed");
+    if (!clean)
+      return make_error("invalid value for request header `" + name + "`: control characters are not allowed");
     std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (lower == "content-type") has_content_type = true;
     // "Name:" alone would tell libcurl to drop the header; "Name;" sends it empty.
-    if (!append(value.empty() ? name + ";" : name + ": " + value)) return make_error("could not build the request: out of memory");
+    if (!append(value.empty() ? name + ";" : name + ": " + value))
+      return make_error("could not build the request: out of memory");
   }
   // The one default header, and nothing libcurl would add on its own
   // ("Expect: 100-continue" for larger bodies, a form Content-Type).
@@ -134,7 +136,8 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
     const auto space = line.find(' ');
     if (space != std::string_view::npos) {
       int status = 0;
-      for (std::size_t i = space + 1; i < line.size() && i < space + 4 && std::isdigit(static_cast<unsigned char>(line[i])); ++i) {
+      for (std::size_t i = space + 1;
+           i < line.size() && i < space + 4 && std::isdigit(static_cast<unsigned char>(line[i])); ++i) {
         status = status * 10 + (line[i] - '0');
       }
       transfer.status = status;
@@ -239,11 +242,11 @@ Result<HttpResponse> HttpClient::perform(const std::string& url, const HttpHeade
   HttpResponse response{transfer.status, std::move(transfer.content_type), std::move(transfer.body), std::nullopt};
   if (code != CURLE_OK) {
     if (transfer.too_large) {
-      response.body_error = "response body from " + where + " is larger than " +
-                            std::to_string(kMaxBodyBytes / (1024 * 1024)) + " MiB";
-    } else if (timed_out) {
       response.body_error =
-          "request to " + where + " timed out after " + describe_duration(timeout_) + " while reading the response body";
+          "response body from " + where + " is larger than " + std::to_string(kMaxBodyBytes / (1024 * 1024)) + " MiB";
+    } else if (timed_out) {
+      response.body_error = "request to " + where + " timed out after " + describe_duration(timeout_) +
+                            " while reading the response body";
     } else {
       response.body_error = "error reading response body from " + where + ": " + detail;
     }

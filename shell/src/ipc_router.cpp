@@ -122,8 +122,9 @@ void IpcRouter::handle(const IpcRequest& request, IpcReply reply) {
 
 void IpcRouter::route(const IpcRequest& request, const std::shared_ptr<Answer>& answer) {
   if (!origin_allowed(request.origin)) {
-    answer->error(403, request.origin ? "request refused: origin `" + shown(*request.origin) + "` may not call the native side"
-                                      : "request refused: it carries no Origin");
+    answer->error(403, request.origin
+                           ? "request refused: origin `" + shown(*request.origin) + "` may not call the native side"
+                           : "request refused: it carries no Origin");
     return;
   }
   if (!request.token || policy_.bridge_token.empty() || !same_token(*request.token, policy_.bridge_token)) {
@@ -245,7 +246,8 @@ void IpcRouter::route_credential(std::string_view operation, const json& args, c
         done ? answer->send(200, "{}") : answer->error(500, done.error().message);
       } else {
         const CredentialStatus status = store->status();
-        answer->send(200, dump(json{{"backend", status.backend}, {"fallback", status.fallback}, {"notice", status.notice}}));
+        answer->send(200,
+                     dump(json{{"backend", status.backend}, {"fallback", status.fallback}, {"notice", status.notice}}));
       }
     } catch (const std::exception& error) {
       answer->error(500, "credential store failed: " + shown(error.what()));

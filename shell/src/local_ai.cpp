@@ -80,9 +80,10 @@ Result<json> chat_local(const ChatLocalArgs& args, const ChatOptions& options) {
   if (is_success(response->status)) return json_body(*response);
 
   // A body that could not be read in full counts as empty text.
-  const std::string text = response->body_error ? std::string() : decode_body_text(response->body, response->content_type);
-  return make_error("Server error (" + std::to_string(response->status) + "): " +
-                    std::string(truncate_utf8(text, kMaxErrorTextBytes)));
+  const std::string text =
+      response->body_error ? std::string() : decode_body_text(response->body, response->content_type);
+  return make_error("Server error (" + std::to_string(response->status) +
+                    "): " + std::string(truncate_utf8(text, kMaxErrorTextBytes)));
 }
 
 }  // namespace corvanta

@@ -35,7 +35,7 @@ Result<nlohmann::json> scan_local_ai(const ScanOptions& options = {});
 struct ChatLocalArgs {
   std::string url;
   std::string model;
-  nlohmann::json messages;  // array, passed on unchanged
+  nlohmann::json messages;             // array, passed on unchanged
   std::optional<std::string> api_key;  // nullopt: absent or null
 };
 

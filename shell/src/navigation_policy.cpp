@@ -8,7 +8,8 @@ namespace {
 
 std::string lower(std::string_view text) {
   std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 
@@ -41,7 +42,8 @@ std::string origin_of(std::string_view uri) {
   const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
   // Anything with user info is never treated as one of our origins:
   // "corvanta://localhost@elsewhere" names the host "elsewhere".
-  if (authority.empty() || authority.find('@') != std::string_view::npos || authority.find('\\') != std::string_view::npos) {
+  if (authority.empty() || authority.find('@') != std::string_view::npos ||
+      authority.find('\\') != std::string_view::npos) {
     return {};
   }
   std::string host_port = lower(authority);

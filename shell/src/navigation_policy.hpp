@@ -16,9 +16,9 @@ enum class NavigationDecision {
 };
 
 enum class NavigationKind {
-  kLinkClick,       // the user followed a link
-  kOther,           // script, form, reload, back/forward, frame load
-  kNewWindow,       // window.open or target=_blank
+  kLinkClick,  // the user followed a link
+  kOther,      // script, form, reload, back/forward, frame load
+  kNewWindow,  // window.open or target=_blank
 };
 
 struct NavigationPolicy {

@@ -10,11 +10,16 @@ constexpr std::string_view kPlugins[] = {"shell-opener", "notification"};
 // The shell's own command groups and the two plug-ins' groups. The grant table
 // is empty: a page call into any of them is refused.
 constexpr CommandGroup kCommandGroups[] = {
-    {"window", "plugin:window|"},     {"webview", "plugin:webview|"},
-    {"app", "plugin:app|"},           {"event", "plugin:event|"},
-    {"path", "plugin:path|"},         {"image", "plugin:image|"},
-    {"resources", "plugin:resources|"}, {"menu", "plugin:menu|"},
-    {"tray", "plugin:tray|"},         {"shell-opener", "plugin:shell|"},
+    {"window", "plugin:window|"},
+    {"webview", "plugin:webview|"},
+    {"app", "plugin:app|"},
+    {"event", "plugin:event|"},
+    {"path", "plugin:path|"},
+    {"image", "plugin:image|"},
+    {"resources", "plugin:resources|"},
+    {"menu", "plugin:menu|"},
+    {"tray", "plugin:tray|"},
+    {"shell-opener", "plugin:shell|"},
     {"notification", "plugin:notification|"},
 };
 

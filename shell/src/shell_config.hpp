@@ -36,7 +36,7 @@ struct WindowDescription {
 // A group of page-callable commands governed by the permission table. The
 // program grants no permission set to any window, so the page reaches none.
 struct CommandGroup {
-  std::string_view name;       // "window", "plugin:shell", ...
+  std::string_view name;         // "window", "plugin:shell", ...
   std::string_view call_prefix;  // how its calls are named by the page
 };
 
@@ -48,8 +48,8 @@ struct ShellConfig {
   std::string_view authors;
   std::string_view package_name;
   std::array<std::string_view, 3> bundle_icons;
-  std::string_view app_origin;   // where release builds serve the interface from
-  std::string_view entry_url;    // what the main window opens
+  std::string_view app_origin;  // where release builds serve the interface from
+  std::string_view entry_url;   // what the main window opens
   WindowDescription main_window;
   std::span<const std::string_view> plugins;  // registered in this order
   std::span<const CommandGroup> command_groups;

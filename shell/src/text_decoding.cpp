@@ -32,9 +32,9 @@ Encoding encoding_for(std::string_view label) {
   static constexpr std::array<std::string_view, 5> kUtf16le = {"utf-16le", "utf-16", "unicode", "ucs-2", "csunicode"};
   static constexpr std::array<std::string_view, 2> kUtf16be = {"utf-16be", "unicodefffe"};
   static constexpr std::array<std::string_view, 17> kWindows1252 = {
-      "windows-1252", "cp1252",   "x-cp1252",   "iso-8859-1", "iso8859-1", "iso_8859-1",       "iso88591", "latin1",
-      "l1",           "us-ascii", "ascii",      "cp819",      "ibm819",    "iso-ir-100",       "csisolatin1",
-      "iso_8859-1:1987", "ansi_x3.4-1968"};
+      "windows-1252", "cp1252",     "x-cp1252",    "iso-8859-1",      "iso8859-1",     "iso_8859-1",
+      "iso88591",     "latin1",     "l1",          "us-ascii",        "ascii",         "cp819",
+      "ibm819",       "iso-ir-100", "csisolatin1", "iso_8859-1:1987", "ansi_x3.4-1968"};
   auto in = [label](const auto& list) { return std::find(list.begin(), list.end(), label) != list.end(); };
   if (label.empty() || in(kUtf8)) return Encoding::utf8;
   if (in(kUtf16le)) return Encoding::utf16le;
@@ -69,10 +69,10 @@ std::string decode_utf16(std::string_view bytes, bool little_endian) {
 }
 
 std::string decode_windows1252(std::string_view bytes) {
-  static constexpr std::array<char16_t, 32> kHigh = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  static constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
   std::string out;
   out.reserve(bytes.size() * 2);
   for (const char c : bytes) {
@@ -144,11 +144,16 @@ std::string decode_body_text(std::string_view bytes, std::string_view content_ty
 
   const std::string label = charset_of(content_type);
   switch (encoding_for(label)) {
-    case Encoding::utf8: return to_valid_utf8(bytes);
-    case Encoding::utf16le: return decode_utf16(bytes, true);
-    case Encoding::utf16be: return decode_utf16(bytes, false);
-    case Encoding::windows1252: return decode_windows1252(bytes);
-    case Encoding::other: return decode_with_iconv(bytes, label);
+    case Encoding::utf8:
+      return to_valid_utf8(bytes);
+    case Encoding::utf16le:
+      return decode_utf16(bytes, true);
+    case Encoding::utf16be:
+      return decode_utf16(bytes, false);
+    case Encoding::windows1252:
+      return decode_windows1252(bytes);
+    case Encoding::other:
+      return decode_with_iconv(bytes, label);
   }
   return to_valid_utf8(bytes);
 }

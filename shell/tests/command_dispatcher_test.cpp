@@ -28,18 +28,12 @@ TEST(CommandDispatcher, TakesOnlyTheTwoNamesByteForByte) {
     bool taken;
   };
   const Case cases[] = {
-      {"scan_local_ai", true},
-      {"chat_local", true},
-      {"Scan_local_ai", false},
-      {"SCAN_LOCAL_AI", false},
-      {"chat_Local", false},
-      {"chat_local ", false},
-      {" chat_local", false},
-      {std::string("chat_local\0", 11), false},
-      {"chat-local", false},
-      {"chat_local\n", false},
-      {"scan_local_ai%00", false},
-      {"", false},
+      {"scan_local_ai", true},      {"chat_local", true},
+      {"Scan_local_ai", false},     {"SCAN_LOCAL_AI", false},
+      {"chat_Local", false},        {"chat_local ", false},
+      {" chat_local", false},       {std::string("chat_local\0", 11), false},
+      {"chat-local", false},        {"chat_local\n", false},
+      {"scan_local_ai%00", false},  {"", false},
       {"plugin:shell|open", false},
   };
   for (const Case& c : cases) {
@@ -83,28 +77,40 @@ TEST(CommandDispatcher, ArgumentsAreCheckedBeforeTheBodyRuns) {
       {"null arguments", nullptr, "invalid args `url` for command `chat_local`: missing required key"},
       {"arguments not an object", json::array({url, "m", messages}),
        "invalid args for command `chat_local`: expected an object of named arguments, found an array"},
-      {"arguments a string", "url", "invalid args for command `chat_local`: expected an object of named arguments, found a string"},
-      {"url a number", {{"url", 8080}, {"model", "m"}, {"messages", messages}},
+      {"arguments a string", "url",
+       "invalid args for command `chat_local`: expected an object of named arguments, found a string"},
+      {"url a number",
+       {{"url", 8080}, {"model", "m"}, {"messages", messages}},
        "invalid args `url` for command `chat_local`: expected a string, found a number"},
-      {"url null", {{"url", nullptr}, {"model", "m"}, {"messages", messages}},
+      {"url null",
+       {{"url", nullptr}, {"model", "m"}, {"messages", messages}},
        "invalid args `url` for command `chat_local`: expected a string, found null"},
-      {"names are exact", {{"URL", url}, {"model", "m"}, {"messages", messages}},
+      {"names are exact",
+       {{"URL", url}, {"model", "m"}, {"messages", messages}},
        "invalid args `url` for command `chat_local`: missing required key"},
-      {"model missing", {{"url", url}, {"messages", messages}},
+      {"model missing",
+       {{"url", url}, {"messages", messages}},
        "invalid args `model` for command `chat_local`: missing required key"},
-      {"model an object", {{"url", url}, {"model", {{"id", "m"}}}, {"messages", messages}},
+      {"model an object",
+       {{"url", url}, {"model", {{"id", "m"}}}, {"messages", messages}},
        "invalid args `model` for command `chat_local`: expected a string, found an object"},
-      {"messages missing", {{"url", url}, {"model", "m"}},
+      {"messages missing",
+       {{"url", url}, {"model", "m"}},
        "invalid args `messages` for command `chat_local`: missing required key"},
-      {"messages a string", {{"url", url}, {"model", "m"}, {"messages", "hi"}},
+      {"messages a string",
+       {{"url", url}, {"model", "m"}, {"messages", "hi"}},
        "invalid args `messages` for command `chat_local`: expected an array, found a string"},
-      {"messages an object", {{"url", url}, {"model", "m"}, {"messages", {{"role", "user"}}}},
+      {"messages an object",
+       {{"url", url}, {"model", "m"}, {"messages", {{"role", "user"}}}},
        "invalid args `messages` for command `chat_local`: expected an array, found an object"},
-      {"apiKey a number", {{"url", url}, {"model", "m"}, {"messages", messages}, {"apiKey", 42}},
+      {"apiKey a number",
+       {{"url", url}, {"model", "m"}, {"messages", messages}, {"apiKey", 42}},
        "invalid args `apiKey` for command `chat_local`: expected a string or null, found a number"},
-      {"apiKey a boolean", {{"url", url}, {"model", "m"}, {"messages", messages}, {"apiKey", false}},
+      {"apiKey a boolean",
+       {{"url", url}, {"model", "m"}, {"messages", messages}, {"apiKey", false}},
        "invalid args `apiKey` for command `chat_local`: expected a string or null, found a boolean"},
-      {"apiKey an array", {{"url", url}, {"model", "m"}, {"messages", messages}, {"apiKey", json::array({"k"})}},
+      {"apiKey an array",
+       {{"url", url}, {"model", "m"}, {"messages", messages}, {"apiKey", json::array({"k"})}},
        "invalid args `apiKey` for command `chat_local`: expected a string or null, found an array"},
   };
   WorkerPool pool;
@@ -160,11 +166,12 @@ TEST(CommandDispatcher, UndeclaredArgumentsAreIgnored) {
 TEST(CommandDispatcher, ABodyThatThrowsStillAnswersOnce) {
   int replies = 0;
   std::string text;
-  run_command_body("chat_local", [] () -> Result<json> { throw std::runtime_error("boom"); },
-                   [&](Result<json> result) {
-                     ++replies;
-                     text = result.ok() ? "ok" : result.error().message;
-                   });
+  run_command_body(
+      "chat_local", []() -> Result<json> { throw std::runtime_error("boom"); },
+      [&](Result<json> result) {
+        ++replies;
+        text = result.ok() ? "ok" : result.error().message;
+      });
   EXPECT_EQ(replies, 1);
   EXPECT_EQ(text, "command `chat_local` failed: boom");
 }

@@ -56,8 +56,8 @@ mode_t mode_of(const fs::path& path) {
 struct FakeKeyring final : CredentialBackend {
   struct State {
     std::map<std::string, std::string> entries;
-    std::string unhealthy;   // check() fails with this when not empty
-    std::string failing;     // every operation fails with this when not empty
+    std::string unhealthy;  // check() fails with this when not empty
+    std::string failing;    // every operation fails with this when not empty
     int checks = 0;
     std::atomic<int> in_flight = 0;
     std::atomic<int> most_in_flight = 0;
@@ -223,7 +223,8 @@ TEST(FileCredentialBackend, FileIsOwnerOnlyInsideAnOwnerOnlyFolder) {
   EXPECT_EQ(mode_of(file), 0600u);
 
   // A mode someone widened is narrowed again on the next read.
-  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(file,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
   auto got = make_file_credential_backend(file)->get("openai_api_key");
   ASSERT_TRUE(got.ok()) << got.error().message;
   EXPECT_EQ(*got, "sk-1");
@@ -240,7 +241,8 @@ TEST(FileCredentialBackend, DamagedFileIsReportedAndLeftUntouched) {
       {"cut short", R"({"openai_api_key": "sk-live-abc)", "it is not valid JSON (near byte 32)"},
       {"not JSON", "sk-live-abc", "it is not valid JSON (near byte 1)"},
       {"a list", R"(["sk-live-abc"])", "it does not hold a JSON object"},
-      {"a number for a value", R"({"google_api_key": "AIza", "openai_api_key": 7})", "the entry \"openai_api_key\" is not text"},
+      {"a number for a value", R"({"google_api_key": "AIza", "openai_api_key": 7})",
+       "the entry \"openai_api_key\" is not text"},
       {"whitespace only", " \n", "it is not valid JSON (near byte 3)"},
       {"not UTF-8", "{\"openai_api_key\": \"sk-live-\xff\"}", "it is not valid JSON (near byte 29)"},
   };
@@ -321,8 +323,9 @@ TEST_F(ServiceFixture, AnUnusableKeyringFallsBackToTheFileAndSaysSo) {
   const std::string logged = ::testing::internal::GetCapturedStderr();
   ASSERT_TRUE(stored.ok()) << stored.error().message;
 
-  const std::string notice = "No system keyring (Secret Service) is available, so Corvanta keeps your keys in an owner-only file at " +
-                             file.string() + ".";
+  const std::string notice =
+      "No system keyring (Secret Service) is available, so Corvanta keeps your keys in an owner-only file at " +
+      file.string() + ".";
   const CredentialStatus status = service.status();
   EXPECT_EQ(status.backend, "file");
   EXPECT_TRUE(status.fallback);
@@ -347,7 +350,8 @@ TEST_F(ServiceFixture, WithoutAnyKeyringTheFileIsUsedWithANotice) {
   ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(status.backend, "file");
   EXPECT_TRUE(status.fallback);
-  EXPECT_EQ(status.notice, "No system keyring is available, so Corvanta keeps your keys in an owner-only file at " + file.string() + ".");
+  EXPECT_EQ(status.notice, "No system keyring is available, so Corvanta keeps your keys in an owner-only file at " +
+                               file.string() + ".");
 }
 
 TEST_F(ServiceFixture, AFailingChosenKeyringReportsItsErrorAndNeverSwitches) {
@@ -400,8 +404,9 @@ TEST_F(ServiceFixture, KeysStayInTheFileWhenTheKeyringRefusesThem) {
   const std::string logged = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(status.backend, "secret-service");
   EXPECT_EQ(read_bytes(file), bytes);
-  EXPECT_EQ(logged, "Credentials: could not move the keys in " + file.string() +
-                        " into the Secret Service: could not store openai_api_key in the system keyring: permission denied\n");
+  EXPECT_EQ(logged,
+            "Credentials: could not move the keys in " + file.string() +
+                " into the Secret Service: could not store openai_api_key in the system keyring: permission denied\n");
   EXPECT_EQ(logged.find("sk-from-file"), std::string::npos) << logged;
 }
 

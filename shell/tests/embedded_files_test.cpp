@@ -29,8 +29,8 @@ const std::string kIco = std::string("\0\0\1\0\1\0\x10\x10", 8);
 std::string compress(std::string_view text) {
   std::string out(BrotliEncoderMaxCompressedSize(text.size()) + 16, '\0');
   std::size_t size = out.size();
-  const bool ok = BrotliEncoderCompress(BROTLI_DEFAULT_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC,
-                                        text.size(), reinterpret_cast<const std::uint8_t*>(text.data()), &size,
+  const bool ok = BrotliEncoderCompress(BROTLI_DEFAULT_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, text.size(),
+                                        reinterpret_cast<const std::uint8_t*>(text.data()), &size,
                                         reinterpret_cast<std::uint8_t*>(out.data()));
   EXPECT_TRUE(ok);
   out.resize(size);
@@ -102,7 +102,7 @@ TEST(ServeEmbedded, PathsResolveThroughTheFallbacks) {
       {"/about/", "/about.html"},
       {"/docs", "/docs/index.html"},
       {"/docs/", "/docs/index.html"},
-      {"/docs//", "/index.html"},   // only one trailing slash is dropped
+      {"/docs//", "/index.html"},      // only one trailing slash is dropped
       {"/ABOUT.html", "/index.html"},  // keys are case-sensitive
       {"/INDEX.HTML", "/index.html"},
       {"/app.js", "/app.js"},
@@ -219,7 +219,10 @@ TEST(PercentDecode, DecodesValidEscapesAndKeepsTheRest) {
 
 TEST(ContentType, SignaturesThenEndings) {
   const std::string riff_webp = std::string("RIFF\x10\0\0\0WEBPVP8 ", 16);
-  const std::string mp4 = std::string("\0\0\0\x18" "ftypisom", 12);
+  const std::string mp4 = std::string(
+      "\0\0\0\x18"
+      "ftypisom",
+      12);
   const struct {
     std::string path;
     std::string content;
@@ -369,7 +372,8 @@ TEST(GeneratedTable, EntryPageAndItsScriptsServe) {
 
   // Every script the entry page names is in the table and typed as script.
   std::size_t scripts = 0;
-  for (std::size_t at = page->bytes.find("<script"); at != std::string::npos; at = page->bytes.find("<script", at + 1)) {
+  for (std::size_t at = page->bytes.find("<script"); at != std::string::npos;
+       at = page->bytes.find("<script", at + 1)) {
     const std::size_t src = page->bytes.find("src=\"", at);
     if (src == std::string::npos || src > page->bytes.find('>', at)) continue;
     const std::size_t start = src + 5;
@@ -492,9 +496,9 @@ TEST(EmbedTool, GeneratesACompilableSortedTableWithInlineScriptDigests) {
 
   write_file(scratch.path() / "list.cpp", kListTable);
   const std::string program = (scratch.path() / "list").string();
-  const ProgramRun compile = run_program(scratch, {CORVANTA_CXX, "-std=c++20", "-Wall", "-Wextra", "-Werror",
-                                            "-I" CORVANTA_SHELL_SRC, (scratch.path() / "list.cpp").string(),
-                                            out.string(), "-o", program});
+  const ProgramRun compile =
+      run_program(scratch, {CORVANTA_CXX, "-std=c++20", "-Wall", "-Wextra", "-Werror", "-I" CORVANTA_SHELL_SRC,
+                            (scratch.path() / "list.cpp").string(), out.string(), "-o", program});
   ASSERT_EQ(compile.exit_code, 0) << compile.err;
   const ProgramRun list = run_program(scratch, {program});
   ASSERT_EQ(list.exit_code, 0);
@@ -504,13 +508,15 @@ TEST(EmbedTool, GeneratesACompilableSortedTableWithInlineScriptDigests) {
   EXPECT_EQ(list.out,
             "/.hidden|3\n"
             "/Z.txt|19\n"
-            "/index.html|" + std::to_string(page.size()) + "\n"
-            "/line\nbreak|0\n"
-            "/q\"uote\\back?slash\\|3\n"
-            "/sub/deep/file.txt|4\n"
-            "/\xC3\xA9t\xC3\xA9.txt|3000\n"
-            "'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='\n"
-            "'sha256-47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU='\n");
+            "/index.html|" +
+                std::to_string(page.size()) +
+                "\n"
+                "/line\nbreak|0\n"
+                "/q\"uote\\back?slash\\|3\n"
+                "/sub/deep/file.txt|4\n"
+                "/\xC3\xA9t\xC3\xA9.txt|3000\n"
+                "'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='\n"
+                "'sha256-47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU='\n");
 }
 
 TEST(EmbedTool, LeavesAnUnchangedOutputUntouched) {

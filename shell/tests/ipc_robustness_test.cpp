@@ -160,7 +160,8 @@ TEST(IpcRobustness, MalformedBodiesGetErrorsNotCrashes) {
   }
 
   Batch batch;
-  for (const char* path : {"/cmd/chat_local", "/cmd/scan_local_ai", "/credential/set", "/credential/get", "/credential/status"}) {
+  for (const char* path :
+       {"/cmd/chat_local", "/cmd/scan_local_ai", "/credential/set", "/credential/get", "/credential/status"}) {
     for (const std::string& body : bodies) batch.requests.push_back(harness->request(path, body));
   }
   send(*harness, batch);
@@ -171,10 +172,38 @@ TEST(IpcRobustness, MalformedBodiesGetErrorsNotCrashes) {
 // Changes `text` in one of a few ways that tend to find parser and decoder
 // faults: bit flips, random bytes, JSON fragments, cuts and repeats.
 void mutate(std::string& text, std::mt19937& random) {
-  static const std::vector<std::string> kFragments = {
-      "{",     "}",      "[",  "]",     "\"",   "\\",        ":",    ",",     "null", "true", "1e999", "-",
-      "\xFF",  "\xC3",   "\0", "\\u0", "\\ud800", "\xED\xA0\x80", "%",  "%3A",   "|",    ":",    "/",     "\r\n",
-      "plugin:", "scan_local_ai", "chat_local", "\"url\":", "\"key\":", "\"apiKey\":null", "\"messages\":[]", "\xF0\x9F\x98"};
+  static const std::vector<std::string> kFragments = {"{",
+                                                      "}",
+                                                      "[",
+                                                      "]",
+                                                      "\"",
+                                                      "\\",
+                                                      ":",
+                                                      ",",
+                                                      "null",
+                                                      "true",
+                                                      "1e999",
+                                                      "-",
+                                                      "\xFF",
+                                                      "\xC3",
+                                                      "\0",
+                                                      "\\u0",
+                                                      "\\ud800",
+                                                      "\xED\xA0\x80",
+                                                      "%",
+                                                      "%3A",
+                                                      "|",
+                                                      ":",
+                                                      "/",
+                                                      "\r\n",
+                                                      "plugin:",
+                                                      "scan_local_ai",
+                                                      "chat_local",
+                                                      "\"url\":",
+                                                      "\"key\":",
+                                                      "\"apiKey\":null",
+                                                      "\"messages\":[]",
+                                                      "\xF0\x9F\x98"};
   auto position = [&](std::size_t size) { return size == 0 ? 0 : static_cast<std::size_t>(random() % (size + 1)); };
   switch (random() % 6) {
     case 0:
@@ -209,15 +238,21 @@ void mutate(std::string& text, std::mt19937& random) {
 
 // A random JSON value of any type, a few levels deep at most.
 json random_value(std::mt19937& random, int depth = 0) {
-  static const std::vector<std::string> kStrings = {"", "m", "http://127.0.0.1:1", "openai_api_key", "ftp://x",
-                                                    "\xE2\x98\x83", "http://[::1", std::string(300, 'k')};
+  static const std::vector<std::string> kStrings = {
+      "", "m", "http://127.0.0.1:1", "openai_api_key", "ftp://x", "\xE2\x98\x83", "http://[::1", std::string(300, 'k')};
   switch (random() % (depth < 3 ? 8 : 6)) {
-    case 0: return nullptr;
-    case 1: return random() % 2 == 0;
-    case 2: return static_cast<std::int64_t>(random()) - (1LL << 31);
-    case 3: return static_cast<double>(random()) / 7.0;
-    case 4: return kStrings[random() % kStrings.size()];
-    case 5: return json::object();
+    case 0:
+      return nullptr;
+    case 1:
+      return random() % 2 == 0;
+    case 2:
+      return static_cast<std::int64_t>(random()) - (1LL << 31);
+    case 3:
+      return static_cast<double>(random()) / 7.0;
+    case 4:
+      return kStrings[random() % kStrings.size()];
+    case 5:
+      return json::object();
     case 6: {
       json array = json::array();
       for (unsigned i = random() % 4; i > 0; --i) array.push_back(random_value(random, depth + 1));
@@ -256,9 +291,11 @@ TEST(IpcRobustness, RandomMutationsOfValidRequestsAreAlwaysAnsweredOnce) {
   const std::vector<IpcRequest> valid = {
       harness->request("/cmd/scan_local_ai", "{}"),
       harness->request("/cmd/scan_local_ai", ""),
-      harness->request("/cmd/chat_local", json{{"url", harness->chat_url()}, {"model", "m"}, {"messages", messages}}.dump()),
       harness->request("/cmd/chat_local",
-                      json{{"url", harness->chat_url() + "/"}, {"model", "m"}, {"messages", messages}, {"apiKey", "sk"}}.dump()),
+                       json{{"url", harness->chat_url()}, {"model", "m"}, {"messages", messages}}.dump()),
+      harness->request(
+          "/cmd/chat_local",
+          json{{"url", harness->chat_url() + "/"}, {"model", "m"}, {"messages", messages}, {"apiKey", "sk"}}.dump()),
       harness->request("/credential/get", R"({"key":"openai_api_key"})"),
       harness->request("/credential/set", R"({"key":"google_api_key","value":"g-1"})"),
       harness->request("/credential/delete", R"({"key":"google_api_key"})"),

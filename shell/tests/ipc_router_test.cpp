@@ -118,8 +118,9 @@ TEST_F(IpcRouterTest, RefusesCallersBeforeAnythingRuns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const auto& [path, body] : {std::pair{"/cmd/chat_local", chat_body},
-                                     std::pair{"/credential/set", std::string(R"({"key":"openai_api_key","value":"sk"})")}}) {
+    for (const auto& [path, body] :
+         {std::pair{"/cmd/chat_local", chat_body},
+          std::pair{"/credential/set", std::string(R"({"key":"openai_api_key","value":"sk"})")}}) {
       const IpcResponse response = call(router, IpcRequest{c.method, path, c.origin, c.token, body});
       EXPECT_EQ(response.status, c.status) << path;
       EXPECT_NE(error_of(response).find(c.error_part), std::string::npos) << response.body;
@@ -171,7 +172,11 @@ TEST_F(IpcRouterTest, RoutesOnlyTheTwoCommandsAndTheCredentialOperations) {
       {"/cmd/Chat_local", 404, "unknown command `Chat_local`"},
       {"/cmd/scan_local_ai/", 404, "unknown command"},
       {"/cmd/", 404, "unknown command ``"},
-      {"/cmd/\xFF\xFE" "scan", 404, "unknown command `\xEF\xBF\xBD\xEF\xBF\xBD" "scan`"},
+      {"/cmd/\xFF\xFE"
+       "scan",
+       404,
+       "unknown command `\xEF\xBF\xBD\xEF\xBF\xBD"
+       "scan`"},
       {std::string("/cmd/scan_local_ai\0", 19), 404, "unknown command"},
       {"/scan_local_ai", 404, "no such IPC route `/scan_local_ai`"},
       {"/", 404, "no such IPC route"},
@@ -214,12 +219,14 @@ TEST_F(IpcRouterTest, BodiesMustBeBoundedJsonObjects) {
       {"128 levels", "/cmd/scan_local_ai", nested_objects(128), 200, "[]"},
       {"exactly the size limit", "/cmd/scan_local_ai", exactly_limit, 200, "[]"},
       {"not JSON", "/cmd/scan_local_ai", "scan please", 400,
-       "request body is not valid JSON: parse error at line 1, column 1: syntax error while parsing value - invalid literal"},
+       "request body is not valid JSON: parse error at line 1, column 1: syntax error while parsing value - invalid "
+       "literal"},
       {"cut short", "/cmd/scan_local_ai", R"({"a":)", 400, "request body is not valid JSON: "},
       {"two values", "/cmd/scan_local_ai", "{} {}", 400, "request body is not valid JSON: "},
       {"129 levels", "/cmd/scan_local_ai", nested_objects(129), 400, "nested deeper than 128 levels"},
       {"invalid UTF-8", "/cmd/chat_local", "{\"url\":\"\xC3\x28\"}", 400, "ill-formed UTF-8"},
-      {"one byte over the limit", "/cmd/scan_local_ai", exactly_limit + " ", 413, "request body too large: 8388609 bytes"},
+      {"one byte over the limit", "/cmd/scan_local_ai", exactly_limit + " ", 413,
+       "request body too large: 8388609 bytes"},
       {"array of arguments", "/cmd/scan_local_ai", "[]", 400,
        "invalid args for command `scan_local_ai`: expected an object of named arguments, found an array"},
       {"argument of the wrong type", "/cmd/chat_local", R"({"url":1,"model":"m","messages":[]})", 400,
@@ -236,18 +243,19 @@ TEST_F(IpcRouterTest, BodiesMustBeBoundedJsonObjects) {
 
 TEST_F(IpcRouterTest, ChatLocalAnswersWithTheServersJsonOrItsErrorText) {
   HttpTestServer good;
-  good.on("/v1/chat/completions", ScriptedResponse{.status = 200, .body = R"({"choices":[{"message":{"content":"hi ☃"}}]})"});
+  good.on("/v1/chat/completions",
+          ScriptedResponse{.status = 200, .body = R"({"choices":[{"message":{"content":"hi ☃"}}]})"});
   HttpTestServer refusing;
   refusing.on("/v1/chat/completions", ScriptedResponse{.status = 401, .body = "bad key"});
   const json messages = json::array({{{"role", "user"}, {"content", "hello"}}});
 
-  const IpcResponse answer =
-      call(router, request("/cmd/chat_local", json{{"url", good.url()}, {"model", "m"}, {"messages", messages}}.dump()));
+  const IpcResponse answer = call(
+      router, request("/cmd/chat_local", json{{"url", good.url()}, {"model", "m"}, {"messages", messages}}.dump()));
   EXPECT_EQ(answer.status, 200);
   EXPECT_EQ(json::parse(answer.body), json::parse(R"({"choices":[{"message":{"content":"hi ☃"}}]})"));
 
-  const IpcResponse failure =
-      call(router, request("/cmd/chat_local", json{{"url", refusing.url()}, {"model", "m"}, {"messages", messages}}.dump()));
+  const IpcResponse failure = call(
+      router, request("/cmd/chat_local", json{{"url", refusing.url()}, {"model", "m"}, {"messages", messages}}.dump()));
   EXPECT_EQ(failure.status, 500);
   EXPECT_EQ(error_of(failure), "Server error (401): bad key");
 }
@@ -285,10 +293,12 @@ TEST_F(IpcRouterTest, CredentialArgumentsAreCheckedFirst) {
       {"/credential/get", R"({"key":7})", "invalid args `key` for `credential/get`: expected a string, found a number"},
       {"/credential/get", R"({"key":"cv_settings"})", "`cv_settings` is not a credential key"},
       {"/credential/delete", R"({"key":"OPENAI_API_KEY"})", "`OPENAI_API_KEY` is not a credential key"},
-      {"/credential/set", R"({"key":"openai_api_key"})", "invalid args `value` for `credential/set`: missing required key"},
+      {"/credential/set", R"({"key":"openai_api_key"})",
+       "invalid args `value` for `credential/set`: missing required key"},
       {"/credential/set", R"({"key":"openai_api_key","value":null})",
        "invalid args `value` for `credential/set`: expected a string, found null"},
-      {"/credential/set", R"(["openai_api_key","sk"])", "invalid args for `credential/set`: expected an object, found an array"},
+      {"/credential/set", R"(["openai_api_key","sk"])",
+       "invalid args for `credential/set`: expected an object, found an array"},
       {"/credential/status", "[]", "invalid args for `credential/status`: expected an object, found an array"},
   };
   for (const Case& c : cases) {

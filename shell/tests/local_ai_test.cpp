@@ -58,7 +58,8 @@ TEST(ScanLocalAi, KeepsOnlyServersThatListModelNames) {
       {"empty data", 200, R"({"data":[]})", nullptr},
       {"numeric ids", 200, R"({"data":[{"id":1},{"id":2}]})", nullptr},
       // A present `id` wins even when it is not a string: that element is skipped.
-      {"mixed elements", 200,
+      {"mixed elements",
+       200,
        R"({"data":[{"id":"a"},{"id":5,"name":"b"},{"name":"c"},"d",{"name":7},{"id":null,"name":"e"},{"id":"f","name":"x"}]})",
        {"a", "c", "f"}},
       {"data not an array", 200, R"({"data":{"id":"a"}})", nullptr},
@@ -107,16 +108,20 @@ TEST(ScanLocalAi, ListsServersInProbeOrderWithSortedMembers) {
   first.on("/v1/models", json_answer(R"({"object":"list","data":[{"id":"llama3:8b"},{"id":"phi3"}]})"));
   fourth.on("/v1/models", json_answer(R"({"data":[{"id":"Qwen/Qwen2-7B","object":"model"}]})"));
   const std::vector<ProbeTarget> probes = {
-      {"Ollama", first.port()},  {"LM Studio", unused_port()},          {"LocalAI", unused_port()},
-      {"vLLM", fourth.port()},   {"text-generation-webui", unused_port()},
+      {"Ollama", first.port()},
+      {"LM Studio", unused_port()},
+      {"LocalAI", unused_port()},
+      {"vLLM", fourth.port()},
+      {"text-generation-webui", unused_port()},
   };
   const auto result = scan_local_ai({.probes = probes});
   ASSERT_TRUE(result.ok()) << result.error().message;
   const std::string p1 = std::to_string(first.port());
   const std::string p4 = std::to_string(fourth.port());
   EXPECT_EQ(result->dump(), R"([{"models":["llama3:8b","phi3"],"name":"Ollama","port":)" + p1 +
-                                R"(,"url":"http://localhost:)" + p1 + R"("},{"models":["Qwen/Qwen2-7B"],"name":"vLLM","port":)" +
-                                p4 + R"(,"url":"http://localhost:)" + p4 + R"("}])");
+                                R"(,"url":"http://localhost:)" + p1 +
+                                R"("},{"models":["Qwen/Qwen2-7B"],"name":"vLLM","port":)" + p4 +
+                                R"(,"url":"http://localhost:)" + p4 + R"("}])");
 }
 
 TEST(ScanLocalAi, SkipsAListenerThatNeverAnswersAndGoesOn) {
@@ -145,8 +150,10 @@ TEST(ScanLocalAi, DefaultProbeTableIsTheFiveWellKnownServers) {
   const auto table = default_probe_table();
   std::vector<std::pair<std::string, int>> rows;
   for (const auto& probe : table) rows.emplace_back(probe.name, probe.port);
-  EXPECT_EQ(rows, (std::vector<std::pair<std::string, int>>{
-                      {"Ollama", 11434}, {"LM Studio", 1234}, {"LocalAI", 8080}, {"vLLM", 8000}, {"text-generation-webui", 5000}}));
+  EXPECT_EQ(
+      rows,
+      (std::vector<std::pair<std::string, int>>{
+          {"Ollama", 11434}, {"LM Studio", 1234}, {"LocalAI", 8080}, {"vLLM", 8000}, {"text-generation-webui", 5000}}));
 }
 
 // ---------------------------------------------------------------- chat
@@ -157,7 +164,8 @@ ChatLocalArgs chat_args(const std::string& url) {
 
 TEST(ChatLocal, SendsTheRequestBodyAndHeadersExactly) {
   HttpTestServer server;
-  const std::string reply = R"({"choices":[{"message":{"role":"assistant","content":"hello"}}],"id":"x","usage":{"total_tokens":3}})";
+  const std::string reply =
+      R"({"choices":[{"message":{"role":"assistant","content":"hello"}}],"id":"x","usage":{"total_tokens":3}})";
   server.on("/v1/chat/completions", json_answer(reply));
   ChatLocalArgs args = chat_args(localhost_url(server.port()));
   args.messages = json::parse(R"([{"role":"system","content":"be brief"},{"role":"user","content":"hi ☃"},7,null])");
@@ -172,9 +180,10 @@ TEST(ChatLocal, SendsTheRequestBodyAndHeadersExactly) {
   const auto& request = requests[0];
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.target, "/v1/chat/completions");
-  EXPECT_EQ(request.body,
-            R"({"max_tokens":4096,"messages":[{"content":"be brief","role":"system"},{"content":"hi ☃","role":"user"},7,null],)"
-            R"("model":"llama3","temperature":0.7})");
+  EXPECT_EQ(
+      request.body,
+      R"({"max_tokens":4096,"messages":[{"content":"be brief","role":"system"},{"content":"hi ☃","role":"user"},7,null],)"
+      R"("model":"llama3","temperature":0.7})");
   EXPECT_EQ(header_names(request),
             (std::vector<std::string>{"Host", "Content-Type", "Authorization", "Accept", "Content-Length"}))
       << request.raw_head;
@@ -247,7 +256,8 @@ TEST(ChatLocal, AppendsThePathWithoutTrimmingASlash) {
 }
 
 TEST(ChatLocal, ErrorStatusesBecomeServerErrorWithAtMost200BytesOfText) {
-  const std::string page = "<html><head><title>401 Unauthorized</title></head><body>" + std::string(400, 'z') + "</body></html>";
+  const std::string page =
+      "<html><head><title>401 Unauthorized</title></head><body>" + std::string(400, 'z') + "</body></html>";
   const std::string two_byte = "\xC3\xA9";  // é
   struct Case {
     const char* name;
@@ -264,20 +274,37 @@ TEST(ChatLocal, ErrorStatusesBecomeServerErrorWithAtMost200BytesOfText) {
        "Server error (400): " + std::string(199, 'a')},
       {"character ending at byte 200", 400, "text/plain", std::string(198, 'a') + two_byte + "tail",
        "Server error (400): " + std::string(198, 'a') + two_byte},
-      {"latin-1 charset", 403, "text/plain; charset=ISO-8859-1", "caf\xE9 \x80 5", "Server error (403): caf\xC3\xA9 \xE2\x82\xAC 5"},
-      {"quoted charset", 403, "text/plain; format=flowed; Charset=\"iso-8859-1\"", "\xFC", "Server error (403): \xC3\xBC"},
-      {"UTF-16LE byte-order mark", 502, "text/plain", std::string("\xFF\xFE" "B\0a\0d\0 \0\x03\x26", 12),
+      {"latin-1 charset", 403, "text/plain; charset=ISO-8859-1", "caf\xE9 \x80 5",
+       "Server error (403): caf\xC3\xA9 \xE2\x82\xAC 5"},
+      {"quoted charset", 403, "text/plain; format=flowed; Charset=\"iso-8859-1\"", "\xFC",
+       "Server error (403): \xC3\xBC"},
+      {"UTF-16LE byte-order mark", 502, "text/plain",
+       std::string("\xFF\xFE"
+                   "B\0a\0d\0 \0\x03\x26",
+                   12),
        "Server error (502): Bad \xE2\x98\x83"},
       {"UTF-16BE byte-order mark beats the charset", 502, "text/plain; charset=iso-8859-1",
        std::string("\xFE\xFF\0O\0k\xD8\x3D\xDE\x00", 10), "Server error (502): Ok\xF0\x9F\x98\x80"},
-      {"UTF-16 charset without a mark", 500, "text/plain; charset=UTF-16BE", std::string("\0h\0i", 4), "Server error (500): hi"},
+      {"UTF-16 charset without a mark", 500, "text/plain; charset=UTF-16BE", std::string("\0h\0i", 4),
+       "Server error (500): hi"},
       {"UTF-16 lone surrogate and odd byte", 500, "text/plain",
-       std::string("\xFF\xFE" "\x00\xD8" "A\0" "B", 7), "Server error (500): \xEF\xBF\xBD" "A\xEF\xBF\xBD"},
-      {"UTF-8 byte-order mark dropped", 503, "text/plain; charset=iso-8859-1", "\xEF\xBB\xBF" "busy \xE2\x98\x83",
+       std::string("\xFF\xFE"
+                   "\x00\xD8"
+                   "A\0"
+                   "B",
+                   7),
+       "Server error (500): \xEF\xBF\xBD"
+       "A\xEF\xBF\xBD"},
+      {"UTF-8 byte-order mark dropped", 503, "text/plain; charset=iso-8859-1",
+       "\xEF\xBB\xBF"
+       "busy \xE2\x98\x83",
        "Server error (503): busy \xE2\x98\x83"},
-      {"undecodable bytes", 500, "text/plain", "bad \xFF\xFE! \xE2\x82", "Server error (500): bad \xEF\xBF\xBD\xEF\xBF\xBD! \xEF\xBF\xBD"},
-      {"unknown charset reads as UTF-8", 500, "text/plain; charset=x-no-such", "ok \xE2\x98\x83", "Server error (500): ok \xE2\x98\x83"},
-      {"other charset through iconv", 500, "text/plain; charset=koi8-r", "\xF0\xD2\xC9", "Server error (500): \xD0\x9F\xD1\x80\xD0\xB8"},
+      {"undecodable bytes", 500, "text/plain", "bad \xFF\xFE! \xE2\x82",
+       "Server error (500): bad \xEF\xBF\xBD\xEF\xBF\xBD! \xEF\xBF\xBD"},
+      {"unknown charset reads as UTF-8", 500, "text/plain; charset=x-no-such", "ok \xE2\x98\x83",
+       "Server error (500): ok \xE2\x98\x83"},
+      {"other charset through iconv", 500, "text/plain; charset=koi8-r", "\xF0\xD2\xC9",
+       "Server error (500): \xD0\x9F\xD1\x80\xD0\xB8"},
       {"redirect not followed", 302, "text/plain", "moved", "Server error (302): moved"},
   };
   for (const Case& c : cases) {
@@ -321,14 +348,14 @@ TEST(ChatLocal, ClientErrorsCarryTheClientsOwnText) {
   };
   const Case cases[] = {
       {"200 but not JSON", localhost_url(not_json.port()), "error decoding response body: ", "invalid literal"},
-      {"connection refused", "http://127.0.0.1:" + std::to_string(closed), "error sending request to http://127.0.0.1:",
-       "/v1/chat/completions: "},
+      {"connection refused", "http://127.0.0.1:" + std::to_string(closed),
+       "error sending request to http://127.0.0.1:", "/v1/chat/completions: "},
       {"no answer in time", localhost_url(silent.port()), "request to http://localhost:", "timed out after 300 ms"},
-      {"body stalls", localhost_url(stalled_body.port()), "request to http://localhost:",
-       "timed out after 300 ms while reading the response body"},
+      {"body stalls", localhost_url(stalled_body.port()),
+       "request to http://localhost:", "timed out after 300 ms while reading the response body"},
       {"not an address", "not a url", "invalid URL `not a url/v1/chat/completions`: ", ""},
-      {"unsupported scheme", "ftp://127.0.0.1", "invalid URL `ftp://127.0.0.1/v1/chat/completions`: ",
-       "only http and https"},
+      {"unsupported scheme", "ftp://127.0.0.1",
+       "invalid URL `ftp://127.0.0.1/v1/chat/completions`: ", "only http and https"},
       {"credentials kept out of the text", "http://user:secret@127.0.0.1:" + std::to_string(closed),
        "error sending request to http://127.0.0.1:", ""},
   };
@@ -373,8 +400,9 @@ TEST(ChatLocal, ConcurrentCallsAnswerInTheOrderTheServersAnswer) {
   // calls run one after another this would never finish in order B, A.
   Signal b_answered;
   HttpTestServer server_a;
-  server_a.on("/v1/chat/completions", ScriptedResponse{.status = 200, .body = R"({"from":"A"})",
-                                                       .before_answer = [&b_answered] { b_answered.wait(); }});
+  server_a.on("/v1/chat/completions",
+              ScriptedResponse{
+                  .status = 200, .body = R"({"from":"A"})", .before_answer = [&b_answered] { b_answered.wait(); }});
   HttpTestServer server_b;
   server_b.on("/v1/chat/completions", json_answer(R"({"from":"B"})"));
 

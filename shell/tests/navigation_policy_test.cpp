@@ -64,10 +64,10 @@ TEST(NavigationPolicy, MainFrameShowsOnlyTheAppOriginAndPassthroughs) {
 }
 
 TEST(NavigationPolicy, CorsAllowlistHoldsServicesAndLoopbackOnly) {
-  const auto patterns =
-      cors_allowlist({"https://api.anthropic.com", "https://api.openai.com/", "https://api.anthropic.com/v1", "ftp://x", ""});
-  const std::vector<std::string> expected{"https://api.anthropic.com/*", "https://api.openai.com/*", "http://localhost/*",
-                                          "http://127.0.0.1/*"};
+  const auto patterns = cors_allowlist(
+      {"https://api.anthropic.com", "https://api.openai.com/", "https://api.anthropic.com/v1", "ftp://x", ""});
+  const std::vector<std::string> expected{"https://api.anthropic.com/*", "https://api.openai.com/*",
+                                          "http://localhost/*", "http://127.0.0.1/*"};
   EXPECT_EQ(patterns, expected);
 }
 

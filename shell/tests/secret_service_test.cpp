@@ -63,9 +63,9 @@ ItemList items_with(const char* schema_name, const char* key) {
   g_hash_table_insert(attributes, const_cast<char*>("xdg:schema"), const_cast<char*>(schema_name));
   g_hash_table_insert(attributes, const_cast<char*>("key"), const_cast<char*>(key));
   GError* error = nullptr;
-  ItemList items(secret_service_search_sync(keyring().get(), nullptr, attributes,
-                                            static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS),
-                                            nullptr, &error));
+  ItemList items(secret_service_search_sync(
+      keyring().get(), nullptr, attributes,
+      static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS), nullptr, &error));
   g_hash_table_unref(attributes);
   EXPECT_EQ(error, nullptr) << error_text(error);
   if (error != nullptr) g_error_free(error);
@@ -74,8 +74,8 @@ ItemList items_with(const char* schema_name, const char* key) {
 
 GObjectPtr<SecretCollection> default_collection() {
   GError* error = nullptr;
-  GObjectPtr<SecretCollection> collection(
-      secret_collection_for_alias_sync(keyring().get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error));
+  GObjectPtr<SecretCollection> collection(secret_collection_for_alias_sync(keyring().get(), SECRET_COLLECTION_DEFAULT,
+                                                                           SECRET_COLLECTION_NONE, nullptr, &error));
   EXPECT_EQ(error, nullptr) << error_text(error);
   if (error != nullptr) g_error_free(error);
   return collection;
@@ -149,8 +149,8 @@ TEST_F(WithKeyring, OneLabelledItemPerKeyInTheDefaultCollection) {
 
 TEST_F(WithKeyring, OtherApplicationsItemsAreNeitherReadNorTouched) {
   GError* error = nullptr;
-  secret_password_store_sync(&kOtherSchema, SECRET_COLLECTION_DEFAULT, "someone else's", "other-secret", nullptr, &error,
-                             "key", "google_api_key", nullptr);
+  secret_password_store_sync(&kOtherSchema, SECRET_COLLECTION_DEFAULT, "someone else's", "other-secret", nullptr,
+                             &error, "key", "google_api_key", nullptr);
   ASSERT_EQ(error, nullptr) << error_text(error);
 
   EXPECT_EQ(*backend->get("google_api_key"), std::nullopt);
@@ -222,12 +222,14 @@ struct NoSecretService : ::testing::Test {
 
 TEST_F(NoSecretService, TheBackendSaysWhyItCannotWork) {
   const std::string mode = std::getenv("CORVANTA_TEST_KEYRING");
-  const std::string cause = mode == "no-bus" ? "Cannot autolaunch D-Bus without X11 $DISPLAY"
-                                             : "The name org.freedesktop.secrets was not provided by any .service files";
+  const std::string cause = mode == "no-bus"
+                                ? "Cannot autolaunch D-Bus without X11 $DISPLAY"
+                                : "The name org.freedesktop.secrets was not provided by any .service files";
   const std::string unreachable = "the system keyring (Secret Service) cannot be reached: " + cause;
 
   EXPECT_EQ(error_of(backend->check()), unreachable);
-  EXPECT_EQ(error_of(backend->get("google_api_key")), "could not read google_api_key from the system keyring: " + unreachable);
+  EXPECT_EQ(error_of(backend->get("google_api_key")),
+            "could not read google_api_key from the system keyring: " + unreachable);
   EXPECT_EQ(error_of(backend->set("google_api_key", "AIza-secret")),
             "could not store google_api_key in the system keyring: " + unreachable);
   EXPECT_EQ(error_of(backend->remove("google_api_key")),
@@ -245,12 +247,14 @@ TEST_F(NoSecretService, TheServiceKeepsKeysInTheOwnerOnlyFileAndSaysSo) {
   ASSERT_TRUE(stored.ok()) << error_of(stored);
 
   const std::string notice =
-      "No system keyring (Secret Service) is available, so Corvanta keeps your keys in an owner-only file at " + file.string() + ".";
+      "No system keyring (Secret Service) is available, so Corvanta keeps your keys in an owner-only file at " +
+      file.string() + ".";
   const CredentialStatus status = service.status();
   EXPECT_EQ(status.backend, "file");
   EXPECT_TRUE(status.fallback);
   EXPECT_EQ(status.notice, notice);
-  EXPECT_EQ(logged.rfind("Credentials: " + notice + " (the system keyring (Secret Service) cannot be reached: ", 0), 0u) << logged;
+  EXPECT_EQ(logged.rfind("Credentials: " + notice + " (the system keyring (Secret Service) cannot be reached: ", 0), 0u)
+      << logged;
   EXPECT_EQ(logged.find("sk-ant-oat-secret"), std::string::npos);
 
   EXPECT_EQ(*service.get("anthropic_oauth_token"), "sk-ant-oat-secret");
@@ -273,8 +277,8 @@ TEST(DataPaths, TheDataFolderFollowsXdgAndIsOwnerOnly) {
   EXPECT_EQ(mode_of(expected), 0700u);
   EXPECT_EQ(credential_file_path(*created), expected / "credentials.json");
 
-  fs::permissions(expected, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
-                                fs::perms::others_exec);
+  fs::permissions(expected, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
   ASSERT_TRUE(ensure_app_data_dir().ok());
   EXPECT_EQ(mode_of(expected), 0700u);
 }
@@ -299,8 +303,8 @@ class SilentKeyring {
     g_dbus_connection_add_filter(connection_.get(), &SilentKeyring::swallow_calls, nullptr, nullptr);
     GVariant* reply = g_dbus_connection_call_sync(connection_.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
                                                   "org.freedesktop.DBus", "RequestName",
-                                                  g_variant_new("(su)", "org.freedesktop.secrets", 0u), G_VARIANT_TYPE("(u)"),
-                                                  G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
+                                                  g_variant_new("(su)", "org.freedesktop.secrets", 0u),
+                                                  G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
     EXPECT_EQ(error, nullptr) << error_text(error);
     if (error != nullptr) {
       g_error_free(error);
@@ -326,7 +330,8 @@ TEST(UnresponsiveKeyring, GivesUpAtTheDeadlineAndTheServiceFallsBack) {
   SilentKeyring silent;
   auto backend = make_secret_service_credential_backend(std::chrono::milliseconds(300));
 
-  EXPECT_EQ(error_of(backend->check()), "the system keyring (Secret Service) cannot be reached: it did not answer within 300 ms");
+  EXPECT_EQ(error_of(backend->check()),
+            "the system keyring (Secret Service) cannot be reached: it did not answer within 300 ms");
 
   const fs::path file = fs::path(std::getenv("HOME")) / "data" / "credentials.json";
   CredentialService service(std::move(backend), file);

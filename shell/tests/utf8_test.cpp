@@ -30,8 +30,8 @@ TEST(Utf8, InvalidSequencesBecomeReplacementCharacters) {
 }
 
 TEST(Utf8, TruncationNeverSplitsACharacter) {
-  const std::string two_byte = "\xD0\xB4";            // д
-  const std::string four_byte = "\xF0\x9F\x98\x80";   // 😀
+  const std::string two_byte = "\xD0\xB4";           // д
+  const std::string four_byte = "\xF0\x9F\x98\x80";  // 😀
   EXPECT_EQ(truncate_utf8("abc", 200), "abc");
   EXPECT_EQ(truncate_utf8("abcdef", 3), "abc");
   EXPECT_EQ(truncate_utf8("a" + two_byte, 2), "a");

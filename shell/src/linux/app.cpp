@@ -88,7 +88,8 @@ void start_event_loop(RunningShell& shell, AppBuilder& builder) {
   shell.credentials = gtk::make_credential_service();
   IpcPolicy policy{{app_origin}, make_bridge_token()};
   const std::string token = policy.bridge_token;
-  shell.router = std::make_unique<IpcRouter>(std::move(policy), *builder.dispatcher, shell.credentials.get(), *builder.pool);
+  shell.router =
+      std::make_unique<IpcRouter>(std::move(policy), *builder.dispatcher, shell.credentials.get(), *builder.pool);
   gtk::register_ipc_scheme(shell.web_context.get(), *shell.router);
 
   shell.content.reset(gtk::create_content_manager(token, {app_origin + "/*"}));
@@ -107,7 +108,8 @@ void start_event_loop(RunningShell& shell, AppBuilder& builder) {
   shell.main_window = gtk::create_main_window(shell.context, view);
   webkit_web_view_load_uri(view, shell.context.config->entry_url.data());
   gtk_widget_show_all(GTK_WIDGET(shell.main_window.window));
-  g_idle_add_once([](gpointer hook) { reinterpret_cast<void (*)()>(hook)(); }, reinterpret_cast<gpointer>(builder.setup_hook));
+  g_idle_add_once([](gpointer hook) { reinterpret_cast<void (*)()>(hook)(); },
+                  reinterpret_cast<gpointer>(builder.setup_hook));
   gtk_main();
 }
 
@@ -141,10 +143,12 @@ int run() {
 
   // 5: the shell context, built on its own thread with an 8 MiB stack.
   std::optional<Result<ShellContext>> built;
-  const auto thread = run_on_context_thread("corvanta-context", [&built] { built.emplace(build_shell_context(embedded_table())); });
+  const auto thread =
+      run_on_context_thread("corvanta-context", [&built] { built.emplace(build_shell_context(embedded_table())); });
   if (!thread.ok()) fatal("unable to create thread with 8MiB stack: " + thread.error().message);
   if (!built || !built->ok()) {
-    fatal("the generated shell context failed during creation: " + (built ? built->error().message : std::string("no result")));
+    fatal("the generated shell context failed during creation: " +
+          (built ? built->error().message : std::string("no result")));
   }
 
   // 6: run the event loop with the context until the window closes.

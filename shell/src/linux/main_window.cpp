@@ -16,7 +16,9 @@ void set_icon(GtkWindow* window, const ShellContext& context) {
   auto* pixels = new std::array<std::uint8_t, kWindowIconSize * kWindowIconSize * 4>(context.window_icon);
   GdkPixbuf* icon = gdk_pixbuf_new_from_data(
       pixels->data(), GDK_COLORSPACE_RGB, TRUE, 8, kWindowIconSize, kWindowIconSize, kWindowIconSize * 4,
-      [](guchar* /*data*/, gpointer owner) { delete static_cast<std::array<std::uint8_t, kWindowIconSize * kWindowIconSize * 4>*>(owner); },
+      [](guchar* /*data*/, gpointer owner) {
+        delete static_cast<std::array<std::uint8_t, kWindowIconSize * kWindowIconSize * 4>*>(owner);
+      },
       pixels);
   gtk_window_set_icon(window, icon);
   g_object_unref(icon);

@@ -6,12 +6,12 @@
 
 namespace corvanta::gtk {
 
-void finish_scheme_request(WebKitURISchemeRequest* request, int status, std::string body, const std::string& content_type,
-                           const HeaderList& headers) {
+void finish_scheme_request(WebKitURISchemeRequest* request, int status, std::string body,
+                           const std::string& content_type, const HeaderList& headers) {
   // The bytes move into GBytes without a copy; GLib frees the string.
   auto* owned = new std::string(std::move(body));
-  GBytesPtr bytes(g_bytes_new_with_free_func(owned->data(), owned->size(),
-                                             [](gpointer data) { delete static_cast<std::string*>(data); }, owned));
+  GBytesPtr bytes(g_bytes_new_with_free_func(
+      owned->data(), owned->size(), [](gpointer data) { delete static_cast<std::string*>(data); }, owned));
   const auto size = static_cast<gint64>(g_bytes_get_size(bytes.get()));
   GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
   GObjectPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), size));

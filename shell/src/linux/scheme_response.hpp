@@ -11,8 +11,8 @@ namespace corvanta::gtk {
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
 // Must run on the main thread.
-void finish_scheme_request(WebKitURISchemeRequest* request, int status, std::string body, const std::string& content_type,
-                           const HeaderList& headers = {});
+void finish_scheme_request(WebKitURISchemeRequest* request, int status, std::string body,
+                           const std::string& content_type, const HeaderList& headers = {});
 
 void fail_scheme_request(WebKitURISchemeRequest* request, const std::string& message);
 

@@ -174,7 +174,8 @@ class SecretServiceBackend final : public CredentialBackend {
 
   Result<GObjectPtr<SecretService>> connect(Deadline& deadline) const {
     GError* raw = nullptr;
-    GObjectPtr<SecretService> service(secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, deadline.cancellable(), &raw));
+    GObjectPtr<SecretService> service(
+        secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, deadline.cancellable(), &raw));
     if (raw != nullptr) {
       return make_error("the system keyring (Secret Service) cannot be reached: " + describe(GErrorPtr(raw), deadline));
     }
@@ -188,14 +189,17 @@ class SecretServiceBackend final : public CredentialBackend {
     GObjectPtr<SecretCollection> collection(secret_collection_for_alias_sync(
         service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, deadline.cancellable(), &raw));
     if (raw != nullptr) {
-      return make_error("the system keyring's default collection cannot be opened: " + describe(GErrorPtr(raw), deadline));
+      return make_error("the system keyring's default collection cannot be opened: " +
+                        describe(GErrorPtr(raw), deadline));
     }
     if (!collection) return make_error("the system keyring has no default collection");
-    if (secret_collection_get_locked(collection.get())) return make_error("the system keyring's default collection is locked");
+    if (secret_collection_get_locked(collection.get()))
+      return make_error("the system keyring's default collection is locked");
     return {};
   }
 
-  Result<ObjectListPtr> search(SecretService* service, std::string_view key, SecretSearchFlags load, Deadline& deadline) const {
+  Result<ObjectListPtr> search(SecretService* service, std::string_view key, SecretSearchFlags load,
+                               Deadline& deadline) const {
     GError* raw = nullptr;
     const auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | load);
     ObjectListPtr items(secret_service_search_sync(service, credential_schema(), attributes_for(key).get(), flags,

@@ -93,7 +93,8 @@ std::string bridge_script(const std::string& token) {
          js_string(token) + "}), writable: false, configurable: false, enumerable: false});";
 }
 
-WebKitUserContentManager* create_content_manager(const std::string& token, const std::vector<std::string>& app_url_patterns) {
+WebKitUserContentManager* create_content_manager(const std::string& token,
+                                                 const std::vector<std::string>& app_url_patterns) {
   WebKitUserContentManager* manager = webkit_user_content_manager_new();
   std::vector<const char*> allow;
   for (const auto& pattern : app_url_patterns) allow.push_back(pattern.c_str());
@@ -124,7 +125,8 @@ WebKitWebView* create_web_view(const WebViewSetup& setup, bool controlled_by_aut
   for (const auto& pattern : setup.cors_allowlist) cors.push_back(pattern.c_str());
   cors.push_back(nullptr);
   webkit_web_view_set_cors_allowlist(view, cors.data());
-  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), const_cast<NavigationPolicy*>(setup.navigation));
+  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy),
+                   const_cast<NavigationPolicy*>(setup.navigation));
   g_signal_connect(view, "create", G_CALLBACK(on_create), nullptr);
   g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), nullptr);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), nullptr);

@@ -26,7 +26,8 @@ WebKitWebView* create_web_view(const WebViewSetup& setup, bool controlled_by_aut
 // comes from that frame.
 std::string bridge_script(const std::string& token);
 
-WebKitUserContentManager* create_content_manager(const std::string& token, const std::vector<std::string>& app_url_patterns);
+WebKitUserContentManager* create_content_manager(const std::string& token,
+                                                 const std::vector<std::string>& app_url_patterns);
 
 WebKitSettings* create_settings();
 
