@@ -216,6 +216,14 @@ describe('navigation', () => {
     expect(await session.currentUrl()).toMatch(/^corvanta:\/\/localhost\//);
   });
 
+  test('permission requests are denied', async () => {
+    const outcome = await session.executeAsync<string>(
+      `const done = arguments[0];
+       navigator.geolocation.getCurrentPosition(() => done('granted'), (e) => done('denied:' + e.code), { timeout: 5000 });`,
+    );
+    expect(outcome).toBe('denied:1');
+  });
+
   test('window.open makes no new web view', async () => {
     const opened = await session.execute<boolean>(`return window.open('file:///etc/passwd') !== null;`);
     expect(opened).toBe(false);
