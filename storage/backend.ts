@@ -1,0 +1,85 @@
+// Where the store keeps its data: the page's local storage (or a Storage a
+// test hands in) and the credential store of the platform layer (or one a
+// test hands in). Every read and write of a local-storage key passes here, so
+// a refused write becomes one clear error everywhere.
+import { credentials } from '../platform/credentials';
+import type { CredentialStore } from '../platform/credentials';
+
+let storageOverride: Storage | null = null;
+let credentialOverride: CredentialStore | null = null;
+
+/** Points the store at another Storage (tests, benchmarks); null returns to the page's local storage. */
+export function useStorage(storage: Storage | null): void {
+  storageOverride = storage;
+}
+
+/** Points credential settings at another credential store (tests); null returns to the platform's. */
+export function useCredentialStore(store: CredentialStore | null): void {
+  credentialOverride = store;
+}
+
+export function getStorage(): Storage {
+  if (storageOverride) return storageOverride;
+  let storage: Storage | undefined;
+  try {
+    // Reading the property itself throws where the page may not use storage.
+    storage = (globalThis as { localStorage?: Storage }).localStorage;
+  } catch (error) {
+    throw new Error(`Local storage is not available: ${describe(error)}`, { cause: error });
+  }
+  if (!storage) throw new Error('Local storage is not available in this environment');
+  return storage;
+}
+
+export function getCredentialStore(): CredentialStore {
+  return credentialOverride ?? credentials;
+}
+
+export function readKey(key: string): string | null {
+  return getStorage().getItem(key);
+}
+
+/** Writes one key in one step. A refused write throws and leaves the key's old value. */
+export function writeKey(key: string, value: string): void {
+  const storage = getStorage();
+  try {
+    storage.setItem(key, value);
+  } catch (error) {
+    if (isQuotaError(error)) {
+      throw new Error(`Local storage is full: could not save ${key} (${value.length} characters)`, { cause: error });
+    }
+    throw new Error(`Could not save ${key} in local storage: ${describe(error)}`, { cause: error });
+  }
+}
+
+export function removeKey(key: string): void {
+  try {
+    getStorage().removeItem(key);
+  } catch (error) {
+    throw new Error(`Could not remove ${key} from local storage: ${describe(error)}`, { cause: error });
+  }
+}
+
+/** Every key currently in local storage, in the storage's own order. */
+export function allKeys(): string[] {
+  const storage = getStorage();
+  const keys: string[] = [];
+  for (let i = 0; i < storage.length; i++) {
+    const key = storage.key(i);
+    if (key !== null) keys.push(key);
+  }
+  return keys;
+}
+
+function isQuotaError(error: unknown): boolean {
+  if (typeof error !== 'object' || error === null) return false;
+  const { name, code } = error as { name?: unknown; code?: unknown };
+  // 22 is the legacy code of QUOTA_EXCEEDED_ERR; Firefox names it differently.
+  return name === 'QuotaExceededError' || name === 'NS_ERROR_DOM_QUOTA_REACHED' || code === 22;
+}
+
+export function describe(error: unknown): string {
+  if (error instanceof Error) return error.message || error.name;
+  if (typeof error === 'object' && error !== null && 'message' in error) return String(error.message);
+  return String(error);
+}

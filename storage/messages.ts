@@ -1,0 +1,68 @@
+// The conversation history: message records in cv_messages, oldest first,
+// the newest 500 kept.
+// Asynchronous by contract, these operations finish their work over local storage before returning.
+/* eslint-disable @typescript-eslint/require-await */
+import { nowMs } from '../platform/clock';
+import { MESSAGES_KEY, appendCapped, newestFirst, normalizeLimit, readList, writeList } from './lists';
+
+export const MESSAGE_CAP = 500;
+
+export type MessageRole = 'user' | 'assistant';
+
+/** One stored chat message; fields in the order they are written. */
+export interface MessageRecord {
+  /** Milliseconds since 1970 at saving; not unique within one millisecond. */
+  id: number;
+  role: MessageRole;
+  content: string;
+  /** What produced an answer: a model identifier or a label such as "system", "error", "vision". */
+  model?: string;
+  /** "local", "online" or "offline". */
+  model_type?: string;
+  tokens_used: number;
+  created_at: string;
+}
+
+export async function saveMessage(
+  role: MessageRole,
+  content: string,
+  model?: string,
+  modelType?: string,
+  tokensUsed?: number,
+): Promise<void> {
+  if (role !== 'user' && role !== 'assistant') throw new Error(`A message role must be "user" or "assistant", not ${JSON.stringify(role)}`);
+  if (typeof content !== 'string') throw new Error(`A message's content must be a text, not ${typeof content}`);
+  const date = nowMs();
+  const record: Record<string, unknown> = { id: date, role, content };
+  // Fields the caller did not give are left out, never written as null.
+  if (model !== undefined && model !== null) record.model = model;
+  if (modelType !== undefined && modelType !== null) record.model_type = modelType;
+  record.tokens_used = typeof tokensUsed === 'number' && Number.isFinite(tokensUsed) ? Math.round(tokensUsed) : 0;
+  record.created_at = new Date(date).toISOString();
+  appendCapped(MESSAGES_KEY, record, MESSAGE_CAP);
+}
+
+/** The newest `limit` messages (50 when not given), newest first. */
+export async function getMessages(limit?: number): Promise<MessageRecord[]> {
+  return newestFirst(readMessages(), normalizeLimit(limit, 50));
+}
+
+export async function clearMessages(): Promise<void> {
+  writeList(MESSAGES_KEY, []);
+}
+
+/**
+ * Messages whose content contains the query, compared case-insensitively; the
+ * newest `limit` matches (10 when not given), newest first.
+ */
+export async function searchHistory(query: string, limit?: number): Promise<MessageRecord[]> {
+  if (typeof query !== 'string') throw new Error(`A search query must be a text, not ${typeof query}`);
+  const needle = query.toLowerCase();
+  const matches = readMessages().filter((m) => typeof m.content === 'string' && m.content.toLowerCase().includes(needle));
+  return newestFirst(matches, normalizeLimit(limit, 10));
+}
+
+function readMessages(): MessageRecord[] {
+  // Stored data may hold anything; records are returned as they were stored.
+  return readList(MESSAGES_KEY) as unknown as MessageRecord[];
+}

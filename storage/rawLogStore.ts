@@ -1,0 +1,53 @@
+// The activity log's storage: entries in cv_rawlog, oldest first, the newest
+// 200 kept. The store adds `id` (milliseconds at appending) after the
+// fields it is given and otherwise keeps entries as they come.
+// Asynchronous by contract, these operations finish their work over local storage before returning.
+/* eslint-disable @typescript-eslint/require-await */
+import { dayKey, nowMs } from '../platform/clock';
+import { RAWLOG_KEY, appendCapped, isRecord, readList, type StoredRecord } from './lists';
+
+export const RAWLOG_CAP = 200;
+
+export type RawLogType = 'user' | 'assistant' | 'error' | 'system';
+
+/** One activity-log entry; fields a hook does not set are absent. */
+export interface RawLogEntry {
+  ts: string;
+  type: RawLogType;
+  content: string;
+  model?: string;
+  provider?: string;
+  tokensUsed?: number;
+  durationMs?: number;
+  intent?: string;
+  sentiment?: string;
+  facts?: string[];
+  /** Added by the store. */
+  id?: number;
+}
+
+export interface RawLogStats {
+  messages: number;
+  aiResponses: number;
+  totalTokens: number;
+  avgResponseMs: number;
+  topIntents: Record<string, number>;
+}
+
+export async function appendRawLog(entry: RawLogEntry): Promise<void> {
+  if (!isRecord(entry)) throw new Error('A raw-log entry must be an object');
+  // An `id` the caller brought would keep its place; the store's goes last.
+  const { id: _given, ...fields } = entry as StoredRecord;
+  appendCapped(RAWLOG_KEY, { ...fields, id: nowMs() }, RAWLOG_CAP);
+}
+
+/** Today's entries (`ts` begins with today's UTC day key), oldest first. */
+export async function getTodayRawLog(): Promise<RawLogEntry[]> {
+  const today = dayKey();
+  return readList(RAWLOG_KEY).filter((e) => typeof e.ts === 'string' && e.ts.startsWith(today)) as unknown as RawLogEntry[];
+}
+
+/** Statistics are not computed yet: always all zeros and no intents. */
+export async function getRawLogStats(_date?: string): Promise<RawLogStats> {
+  return { messages: 0, aiResponses: 0, totalTokens: 0, avgResponseMs: 0, topIntents: {} };
+}

@@ -1,0 +1,93 @@
+// Settings: a text value under a key, kept in local storage as
+// cv_settings_<key>, except the credential settings, which live in the
+// credential store under the same key names. A credential that an earlier
+// version left in local storage is moved into the credential store the first
+// time it is read, so no key stays there in the clear.
+import type { CredentialKey } from '../platform/credentials';
+import { errorText } from '../platform/errorText';
+import { getCredentialStore, readKey, removeKey, writeKey } from './backend';
+
+export const SETTINGS_PREFIX = 'cv_settings_';
+
+export const CREDENTIAL_SETTINGS = [
+  'anthropic_oauth_token',
+  'anthropic_api_key',
+  'openai_api_key',
+  'openai_session_token',
+  'google_api_key',
+  'private_server_key',
+] as const satisfies readonly CredentialKey[];
+
+export type CredentialSetting = (typeof CREDENTIAL_SETTINGS)[number];
+
+export function isCredentialSetting(key: string): key is CredentialSetting {
+  return (CREDENTIAL_SETTINGS as readonly string[]).includes(key);
+}
+
+/** The stored text, or null when the setting was never written. */
+export async function getSetting(key: string): Promise<string | null> {
+  checkKey(key);
+  if (isCredentialSetting(key)) return inOrder(key, () => readCredential(key));
+  return readKey(SETTINGS_PREFIX + key);
+}
+
+/** Stores the text, replacing any earlier value. */
+export async function setSetting(key: string, value: string): Promise<void> {
+  checkKey(key);
+  if (typeof value !== 'string') throw new Error(`Setting ${key} must be a text, not ${typeof value}`);
+  if (isCredentialSetting(key)) return inOrder(key, () => writeCredential(key, value));
+  writeKey(SETTINGS_PREFIX + key, value);
+}
+
+function checkKey(key: unknown): asserts key is string {
+  if (typeof key !== 'string' || key === '') throw new Error(`A setting key must be a non-empty text, not ${JSON.stringify(key)}`);
+}
+
+async function readCredential(key: CredentialSetting): Promise<string | null> {
+  const store = getCredentialStore();
+  const stored = await credentialCall(`read ${key} from`, () => store.get(key));
+  const legacy = readKey(SETTINGS_PREFIX + key);
+  if (stored !== null) {
+    // The credential store's value wins; a leftover copy is only a key in the clear.
+    if (legacy !== null) removeKey(SETTINGS_PREFIX + key);
+    return stored;
+  }
+  if (legacy === null) return null;
+  // The local copy goes only once the credential store holds the value.
+  await credentialCall(`move ${key} into`, () => store.set(key, legacy));
+  removeKey(SETTINGS_PREFIX + key);
+  return legacy;
+}
+
+async function writeCredential(key: CredentialSetting, value: string): Promise<void> {
+  const store = getCredentialStore();
+  await credentialCall(`save ${key} in`, () => store.set(key, value));
+  if (readKey(SETTINGS_PREFIX + key) !== null) removeKey(SETTINGS_PREFIX + key);
+}
+
+async function credentialCall<T>(what: string, call: () => Promise<T>): Promise<T> {
+  try {
+    return await call();
+  } catch (error) {
+    // Never fall back to local storage: the caller learns the store failed.
+    throw new Error(`Could not ${what} the credential store: ${errorText(error)}`, { cause: error });
+  }
+}
+
+// Credential operations wait for each other per key, so a read that is moving
+// a legacy value can never land after (and undo) a later save of the key.
+const pending = new Map<string, Promise<unknown>>();
+
+function inOrder<T>(key: string, operation: () => Promise<T>): Promise<T> {
+  const previous = pending.get(key) ?? Promise.resolve();
+  const result = previous.then(operation, operation);
+  const tail = result.then(
+    () => undefined,
+    () => undefined,
+  );
+  pending.set(key, tail);
+  void tail.then(() => {
+    if (pending.get(key) === tail) pending.delete(key);
+  });
+  return result;
+}
