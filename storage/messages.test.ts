@@ -1,0 +1,140 @@
+import { afterEach, beforeEach, describe, expect, test } from 'vitest';
+import { setClock, setFixedClock } from '../platform/clock';
+import { clearMessages, getMessages, saveMessage, searchHistory } from './sqlite';
+import { resetStore, useFreshStore, type FreshStore } from './testing/freshStore';
+
+let store: FreshStore;
+
+beforeEach(() => {
+  store = useFreshStore();
+  setFixedClock('2025-03-01T08:15:30.123Z');
+});
+afterEach(resetStore);
+
+/** Saves user messages "m0", "m1", … one millisecond apart. */
+async function saveNumbered(count: number, text = (i: number) => `m${i}`): Promise<void> {
+  let ms = Date.parse('2025-03-01T00:00:00.000Z');
+  setClock(() => new Date(ms));
+  for (let i = 0; i < count; i++) {
+    await saveMessage('user', text(i));
+    ms += 1;
+  }
+}
+
+describe('message records', () => {
+  test('a user message carries id, role, content, tokens_used 0 and created_at, in that order, with no null fields', async () => {
+    await saveMessage('user', 'hi');
+    expect(store.storage.getItem('cv_messages')).toBe(
+      '[{"id":1740816930123,"role":"user","content":"hi","tokens_used":0,"created_at":"2025-03-01T08:15:30.123Z"}]',
+    );
+  });
+
+  test('an answer carries model and model_type between content and tokens_used', async () => {
+    await saveMessage('assistant', 'hello', 'claude-sonnet-4', 'online', 42);
+    await saveMessage('assistant', 'offline', undefined, 'offline');
+    expect(JSON.parse(store.storage.getItem('cv_messages') ?? '')).toEqual([
+      { id: 1740816930123, role: 'assistant', content: 'hello', model: 'claude-sonnet-4', model_type: 'online', tokens_used: 42, created_at: '2025-03-01T08:15:30.123Z' },
+      { id: 1740816930123, role: 'assistant', content: 'offline', model_type: 'offline', tokens_used: 0, created_at: '2025-03-01T08:15:30.123Z' },
+    ]);
+    expect(Object.keys((await getMessages())[1] ?? {})).toEqual(['id', 'role', 'content', 'model', 'model_type', 'tokens_used', 'created_at']);
+  });
+
+  test('the 501st message pushes out the oldest; getMessages gives the newest 50, newest first', async () => {
+    await saveNumbered(501);
+    const stored = JSON.parse(store.storage.getItem('cv_messages') ?? '') as { content: string }[];
+    expect(stored).toHaveLength(500);
+    expect(stored[0]?.content).toBe('m1');
+    expect(stored[499]?.content).toBe('m500');
+
+    const newest = await getMessages();
+    expect(newest).toHaveLength(50);
+    expect(newest.map((m) => m.content).slice(0, 2)).toEqual(['m500', 'm499']);
+    expect(newest[49]?.content).toBe('m451');
+  });
+
+  test.each([
+    ['no limit', undefined, ['m4', 'm3', 'm2', 'm1', 'm0']],
+    ['limit 2', 2, ['m4', 'm3']],
+    ['limit larger than the list', 99, ['m4', 'm3', 'm2', 'm1', 'm0']],
+    ['limit 0', 0, []],
+    ['negative limit', -1, []],
+    ['fractional limit', 2.7, ['m4', 'm3']],
+    ['NaN falls back to 50', Number.NaN, ['m4', 'm3', 'm2', 'm1', 'm0']],
+  ])('getMessages with %s', async (_label, limit, contents) => {
+    await saveNumbered(5);
+    expect((await getMessages(limit)).map((m) => m.content)).toEqual(contents);
+  });
+
+  test('clearMessages leaves an empty list', async () => {
+    await saveNumbered(3);
+    await clearMessages();
+    expect(store.storage.getItem('cv_messages')).toBe('[]');
+    expect(await getMessages()).toEqual([]);
+  });
+
+  test.each([
+    ['not JSON', 'not json{'],
+    ['an object', '{"id":1}'],
+    ['JSON null', 'null'],
+    ['a text', '"hello"'],
+    ['empty', ''],
+  ])('a damaged list (%s) reads as empty and the next save writes a list of one', async (_label, damaged) => {
+    store.storage.setItem('cv_messages', damaged);
+    expect(await getMessages()).toEqual([]);
+    await saveMessage('user', 'fresh');
+    expect((JSON.parse(store.storage.getItem('cv_messages') ?? '') as unknown[]).length).toBe(1);
+  });
+
+  test('entries that are not records are skipped rather than handed to readers', async () => {
+    store.storage.setItem('cv_messages', '[null, 3, "x", [1], {"id":1,"role":"user","content":"kept","tokens_used":0,"created_at":"t"}]');
+    expect((await getMessages()).map((m) => m.content)).toEqual(['kept']);
+  });
+
+  test.each([
+    ['role', () => saveMessage('system' as 'user', 'x'), /role must be "user" or "assistant"/],
+    ['content', () => saveMessage('user', undefined as unknown as string), /content must be a text/],
+  ])('refuses a bad %s without touching the list', async (_label, save, message) => {
+    await expect(save()).rejects.toThrow(message);
+    expect(store.storage.getItem('cv_messages')).toBeNull();
+  });
+});
+
+describe('searchHistory', () => {
+  test('matches case-insensitively and returns matches newest first', async () => {
+    await saveMessage('user', 'hello there');
+    await saveMessage('assistant', 'Nothing here');
+    await saveMessage('assistant', 'Say HeLLo back');
+    expect((await searchHistory('HELLO')).map((m) => m.content)).toEqual(['Say HeLLo back', 'hello there']);
+  });
+
+  test('matches non-Latin text case-insensitively', async () => {
+    await saveMessage('user', 'Привет, мир');
+    expect((await searchHistory('ПРИВЕТ')).map((m) => m.content)).toEqual(['Привет, мир']);
+  });
+
+  test.each([
+    ['no limit keeps the ten newest of eleven', undefined, ['hit 10', 'hit 9', 'hit 8', 'hit 7', 'hit 6', 'hit 5', 'hit 4', 'hit 3', 'hit 2', 'hit 1']],
+    ['limit 3', 3, ['hit 10', 'hit 9', 'hit 8']],
+    ['limit 0', 0, []],
+  ])('%s', async (_label, limit, contents) => {
+    await saveNumbered(22, (i) => (i % 2 === 0 ? `hit ${i / 2}` : `miss ${i}`));
+    expect((await searchHistory('HIT', limit)).map((m) => m.content)).toEqual(contents);
+  });
+
+  test('records without text content never match', async () => {
+    store.storage.setItem('cv_messages', '[{"id":1,"role":"user"},{"id":2,"role":"user","content":42},{"id":3,"role":"user","content":"42"}]');
+    expect((await searchHistory('4')).map((m) => m.id)).toEqual([3]);
+    expect((await searchHistory('')).map((m) => m.id)).toEqual([3]);
+  });
+});
+
+describe('a full local storage', () => {
+  test('fails saveMessage with a clear error and keeps the previous list', async () => {
+    store = useFreshStore(4096);
+    await saveMessage('user', 'first');
+    const before = store.storage.getItem('cv_messages');
+    await expect(saveMessage('user', 'Ж'.repeat(2000))).rejects.toThrow(/^Local storage is full: could not save cv_messages/);
+    expect(store.storage.getItem('cv_messages')).toBe(before);
+    expect((await getMessages()).map((m) => m.content)).toEqual(['first']);
+  });
+});
