@@ -4,7 +4,7 @@ import { getServiceConfig } from '../../platform/config';
 import { getRequestTimeouts } from '../requestTimeouts';
 import { splitSystem } from './conversation';
 import { postJson } from './postJson';
-import { countAt, errorTextAt, pick, textAt } from './replyFields';
+import { countAt, errorTextAt, pick, textAt } from '../replyFields';
 import { DEFAULT_MODELS, MAX_TOKENS, type AIResponse, type ChatMessage, type ProviderOptions } from './types';
 
 const OAUTH_ERROR = 'Anthropic OAuth proxy error';

@@ -3,7 +3,7 @@ import { getServiceConfig } from '../../platform/config';
 import { getRequestTimeouts } from '../requestTimeouts';
 import { splitSystem } from './conversation';
 import { postJson } from './postJson';
-import { countAt, errorTextAt, textAt } from './replyFields';
+import { countAt, errorTextAt, textAt } from '../replyFields';
 import { DEFAULT_MODELS, type AIResponse, type ChatMessage, type ProviderOptions } from './types';
 
 const API_ERROR = 'Google API error';

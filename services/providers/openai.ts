@@ -2,7 +2,7 @@
 import { getServiceConfig } from '../../platform/config';
 import { getRequestTimeouts } from '../requestTimeouts';
 import { postJson } from './postJson';
-import { countAt, errorTextAt, textAt } from './replyFields';
+import { countAt, errorTextAt, textAt } from '../replyFields';
 import { DEFAULT_MODELS, MAX_TOKENS, type AIResponse, type ChatMessage, type ProviderOptions } from './types';
 
 const API_ERROR = 'OpenAI API error';

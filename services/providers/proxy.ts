@@ -3,7 +3,7 @@
 import { getServiceConfig } from '../../platform/config';
 import { getRequestTimeouts } from '../requestTimeouts';
 import { postJson } from './postJson';
-import { countAt, errorTextAt, textAt } from './replyFields';
+import { countAt, errorTextAt, textAt } from '../replyFields';
 import type { AIResponse, ChatMessage } from './types';
 
 const PROXY_ERROR = 'Backend proxy error';
