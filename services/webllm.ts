@@ -1,6 +1,7 @@
 // The on-device model runtime: a small language model running in the page on
 // WebGPU through the WebLLM kit. At most one engine is held at a time; the
 // kit itself is a large module, so it is imported only when a model loads.
+import type { ChatMessage } from './providers';
 
 export interface WebLLMModel {
   /** The kit's model id. */
@@ -33,11 +34,6 @@ export const WEBLLM_MODELS = {
 
 export type WebLLMModelKey = keyof typeof WEBLLM_MODELS;
 
-export interface LocalChatMessage {
-  role: 'system' | 'user' | 'assistant';
-  content: string;
-}
-
 export interface LoadProgress {
   text: string;
   /** 0 to 100, not rounded. */
@@ -45,7 +41,7 @@ export interface LoadProgress {
 }
 
 export interface CompletionRequest {
-  messages: LocalChatMessage[];
+  messages: ChatMessage[];
   temperature: number;
   max_tokens: number;
   stream?: boolean;
@@ -160,7 +156,7 @@ function textField(value: unknown): string {
 }
 
 /** The whole answer; with `onText`, streamed, calling it with the growing answer after each piece. */
-export async function chat(messages: LocalChatMessage[], onText?: (soFar: string) => void): Promise<string> {
+export async function chat(messages: ChatMessage[], onText?: (soFar: string) => void): Promise<string> {
   const active = engine;
   if (!active) throw new Error('No model loaded');
   const request: CompletionRequest = { messages, temperature: TEMPERATURE, max_tokens: MAX_TOKENS };
