@@ -1,0 +1,29 @@
+// Bundles one TypeScript entry into a single classic script that a test or
+// benchmark page can run, with Vite's own build (no config file, nothing
+// written to disk, the app's dist/ untouched).
+import { build } from 'vite';
+
+/**
+ * @param {string} entry absolute path of the entry module
+ * @returns {Promise<string>} the script's text
+ */
+export async function bundleForPage(entry) {
+  const result = await build({
+    configFile: false,
+    logLevel: 'silent',
+    publicDir: false,
+    build: {
+      write: false,
+      emptyOutDir: false,
+      minify: false,
+      lib: { entry, formats: ['iife'], name: '__bundle', fileName: 'bundle' },
+    },
+  });
+  const outputs = Array.isArray(result) ? result : [result];
+  for (const output of outputs) {
+    if (!('output' in output)) continue;
+    const chunk = output.output.find((item) => item.type === 'chunk' && item.isEntry);
+    if (chunk && chunk.type === 'chunk') return chunk.code;
+  }
+  throw new Error(`Bundling ${entry} produced no script`);
+}
