@@ -79,9 +79,9 @@ describe('searchWeb', () => {
       ],
     ],
     [
-      'a count already reached by the abstract',
+      'a count already passed by the abstract',
       { Heading: 'H', Abstract: 'A.', RelatedTopics: eightTopics, Infobox: { content: [{ label: 'L', value: 'V' }] } },
-      1,
+      0,
       [
         { title: 'H', url: '', snippet: 'A.' },
         { title: 'Quick Facts', url: '', snippet: 'L: V' },
