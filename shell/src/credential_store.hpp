@@ -24,6 +24,11 @@ std::span<const std::string_view> credential_keys();
 
 class CredentialBackend {
  public:
+  CredentialBackend() = default;
+  CredentialBackend(const CredentialBackend&) = delete;
+  CredentialBackend& operator=(const CredentialBackend&) = delete;
+  CredentialBackend(CredentialBackend&&) = delete;
+  CredentialBackend& operator=(CredentialBackend&&) = delete;
   virtual ~CredentialBackend() = default;
   // Reported by status(): "secret-service", "file".
   [[nodiscard]] virtual std::string_view name() const = 0;

@@ -18,6 +18,8 @@ class WorkerPool {
   ~WorkerPool();  // finishes queued tasks, then joins every thread
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
+  WorkerPool(WorkerPool&&) = delete;
+  WorkerPool& operator=(WorkerPool&&) = delete;
 
   void post(std::function<void()> task);
 

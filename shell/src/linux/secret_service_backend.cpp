@@ -57,6 +57,8 @@ class Deadline {
         }) {}
   Deadline(const Deadline&) = delete;
   Deadline& operator=(const Deadline&) = delete;
+  Deadline(Deadline&&) = delete;
+  Deadline& operator=(Deadline&&) = delete;
   ~Deadline() {
     {
       std::lock_guard lock(mutex_);
