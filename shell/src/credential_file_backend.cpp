@@ -23,7 +23,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr off_t kMaxFileBytes = 4 * 1024 * 1024;
+constexpr off_t kMaxFileBytes = off_t{4} * 1024 * 1024;
 
 class UniqueFd {
  public:

@@ -27,7 +27,7 @@ namespace corvanta {
 
 // Larger bodies are refused unread; the backend need not read more than one
 // byte past this.
-inline constexpr std::size_t kMaxIpcBodyBytes = 8U * 1024U * 1024U;
+inline constexpr std::size_t kMaxIpcBodyBytes = std::size_t{8} * 1024 * 1024;
 
 struct IpcRequest {
   std::string method;                 // "POST" (OPTIONS preflights are answered by the backend)

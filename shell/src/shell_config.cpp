@@ -64,8 +64,8 @@ PackageInfo package_info(const ShellConfig& config) {
   };
 }
 
-std::array<std::uint8_t, kWindowIconSize * kWindowIconSize * 4> default_window_icon_rgba() {
-  std::array<std::uint8_t, kWindowIconSize * kWindowIconSize * 4> pixels{};
+WindowIconRgba default_window_icon_rgba() {
+  WindowIconRgba pixels{};
   for (std::size_t i = 0; i < pixels.size(); i += 4) {
     pixels[i] = 0x22;
     pixels[i + 1] = 0xD3;

@@ -2,6 +2,7 @@
 // The shell's configuration: fixed when the program is built and carried in
 // the executable. Nothing here is read from a file or the environment.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -61,6 +62,7 @@ PackageInfo package_info(const ShellConfig& config);
 // The default window icon: 32 x 32 RGBA, 8 bits a channel, every pixel the
 // accent colour #22d3ee, fully opaque.
 inline constexpr int kWindowIconSize = 32;
-std::array<std::uint8_t, kWindowIconSize * kWindowIconSize * 4> default_window_icon_rgba();
+using WindowIconRgba = std::array<std::uint8_t, std::size_t{kWindowIconSize} * kWindowIconSize * 4>;
+WindowIconRgba default_window_icon_rgba();
 
 }  // namespace corvanta

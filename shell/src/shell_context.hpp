@@ -15,14 +15,14 @@ struct ShellContext {
   const ShellConfig* config = nullptr;
   PackageInfo package{};
   const EmbeddedTable* files = nullptr;
-  std::array<std::uint8_t, kWindowIconSize * kWindowIconSize * 4> window_icon{};
+  WindowIconRgba window_icon{};
 };
 
 // Assembles the context and checks that the embedded table can serve the
 // entry page (unless the build loads the development server instead).
 Result<ShellContext> build_shell_context(const EmbeddedTable& files);
 
-inline constexpr std::size_t kContextThreadStack = 8U * 1024U * 1024U;
+inline constexpr std::size_t kContextThreadStack = std::size_t{8} * 1024 * 1024;
 
 // Runs `work` on a new thread named `name` with an 8 MiB stack and waits for
 // it. The error carries the system's description when the thread cannot be
