@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "json_limits.hpp"
 #include "utf8.hpp"
@@ -53,7 +54,7 @@ Result<ChatLocalArgs> decode_chat_args(const json& args) {
 }  // namespace
 
 CommandDispatcher::CommandDispatcher(WorkerPool& pool, ScanOptions scan, ChatOptions chat)
-    : pool_(pool), scan_(scan), chat_(chat) {}
+    : pool_(pool), scan_(std::move(scan)), chat_(chat) {}
 
 bool CommandDispatcher::is_command(std::string_view name) { return name == kScanLocalAi || name == kChatLocal; }
 

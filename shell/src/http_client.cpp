@@ -105,8 +105,10 @@ Result<SlistPtr> build_header_list(const HttpHeaders& headers, bool has_body) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (lower == "content-type") has_content_type = true;
     // "Name:" alone would tell libcurl to drop the header; "Name;" sends it empty.
-    if (!append(value.empty() ? name + ";" : name + ": " + value))
-      return make_error("could not build the request: out of memory");
+    std::string line = name;
+    line += value.empty() ? ";" : ": ";
+    line += value;
+    if (!append(line)) return make_error("could not build the request: out of memory");
   }
   // The one default header, and nothing libcurl would add on its own
   // ("Expect: 100-continue" for larger bodies, a form Content-Type).
@@ -191,7 +193,7 @@ Result<HttpResponse> HttpClient::get(const std::string& url, const HttpHeaders& 
   return perform(url, headers, nullptr);
 }
 
-Result<HttpResponse> HttpClient::post(const std::string& url, const HttpHeaders& headers, std::string body) {
+Result<HttpResponse> HttpClient::post(const std::string& url, const HttpHeaders& headers, const std::string& body) {
   return perform(url, headers, &body);
 }
 
@@ -242,8 +244,8 @@ Result<HttpResponse> HttpClient::perform(const std::string& url, const HttpHeade
   HttpResponse response{transfer.status, std::move(transfer.content_type), std::move(transfer.body), std::nullopt};
   if (code != CURLE_OK) {
     if (transfer.too_large) {
-      response.body_error =
-          "response body from " + where + " is larger than " + std::to_string(kMaxBodyBytes / (1024 * 1024)) + " MiB";
+      response.body_error = "response body from " + where + " is larger than " +
+                            std::to_string(kMaxBodyBytes / (std::size_t{1024} * 1024)) + " MiB";
     } else if (timed_out) {
       response.body_error = "request to " + where + " timed out after " + describe_duration(timeout_) +
                             " while reading the response body";

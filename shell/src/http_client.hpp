@@ -36,17 +36,19 @@ class HttpClient {
  public:
   // Bodies larger than this are not read on: a misbehaving server must not
   // be able to fill memory.
-  static constexpr std::size_t kMaxBodyBytes = 64U * 1024U * 1024U;
+  static constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024 * 1024;
 
   static Result<HttpClient> create(std::chrono::milliseconds timeout);
 
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
   HttpClient(HttpClient&&) noexcept;
   HttpClient& operator=(HttpClient&&) noexcept;
   ~HttpClient();
 
   Result<HttpResponse> get(const std::string& url, const HttpHeaders& headers = {});
   // `headers` are sent in the given order, ahead of the client's Accept.
-  Result<HttpResponse> post(const std::string& url, const HttpHeaders& headers, std::string body);
+  Result<HttpResponse> post(const std::string& url, const HttpHeaders& headers, const std::string& body);
 
  private:
   struct Handle;

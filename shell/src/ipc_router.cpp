@@ -159,7 +159,7 @@ void IpcRouter::route(const IpcRequest& request, const std::shared_ptr<Answer>& 
 
   if (request.body.size() > kMaxIpcBodyBytes) {
     answer->error(413, "request body too large: " + std::to_string(request.body.size()) + " bytes, the limit is " +
-                           std::to_string(kMaxIpcBodyBytes / (1024 * 1024)) + " MiB");
+                           std::to_string(kMaxIpcBodyBytes / (std::size_t{1024} * 1024)) + " MiB");
     return;
   }
   json args = json::object();
@@ -186,7 +186,7 @@ void IpcRouter::route(const IpcRequest& request, const std::shared_ptr<Answer>& 
     return;
   }
   pool_.post([answer, command = std::string(name), body = std::move(*prepared).value()] {
-    run_command_body(command, body, [&answer](Result<json> outcome) { answer->result(outcome); });
+    run_command_body(command, body, [&answer](const Result<json>& outcome) { answer->result(outcome); });
   });
 }
 
