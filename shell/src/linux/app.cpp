@@ -25,7 +25,7 @@ namespace corvanta {
 namespace {
 
 [[noreturn]] void fatal(const std::string& message) {
-  std::fprintf(stderr, "%s\n", message.c_str());
+  (void)std::fprintf(stderr, "%s\n", message.c_str());
   std::exit(101);
 }
 

@@ -62,8 +62,8 @@ gboolean on_permission_request(WebKitWebView* /*view*/, WebKitPermissionRequest*
 }
 
 gboolean on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer /*data*/) {
-  std::fprintf(stderr, "Corvanta: the web process ended (%s); reloading the page\n",
-               reason == WEBKIT_WEB_PROCESS_CRASHED ? "crashed" : "out of memory");
+  (void)std::fprintf(stderr, "Corvanta: the web process ended (%s); reloading the page\n",
+                     reason == WEBKIT_WEB_PROCESS_CRASHED ? "crashed" : "out of memory");
   webkit_web_view_reload(view);
   return FALSE;
 }
@@ -73,8 +73,8 @@ gboolean on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminat
 void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer /*data*/) {
   if (event != WEBKIT_LOAD_FINISHED) return;
   const char* uri = webkit_web_view_get_uri(view);
-  std::printf("corvanta: page loaded %s\n", uri != nullptr ? uri : "");
-  std::fflush(stdout);
+  (void)std::printf("corvanta: page loaded %s\n", uri != nullptr ? uri : "");
+  (void)std::fflush(stdout);
 }
 
 std::string js_string(const std::string& text) {
@@ -97,6 +97,7 @@ WebKitUserContentManager* create_content_manager(const std::string& token,
                                                  const std::vector<std::string>& app_url_patterns) {
   WebKitUserContentManager* manager = webkit_user_content_manager_new();
   std::vector<const char*> allow;
+  allow.reserve(app_url_patterns.size() + 1);
   for (const auto& pattern : app_url_patterns) allow.push_back(pattern.c_str());
   allow.push_back(nullptr);
   const std::string source = bridge_script(token);
@@ -122,11 +123,13 @@ WebKitWebView* create_web_view(const WebViewSetup& setup, bool controlled_by_aut
                                             setup.content, "settings", setup.settings, "is-controlled-by-automation",
                                             controlled_by_automation ? TRUE : FALSE, nullptr));
   std::vector<const char*> cors;
+  cors.reserve(setup.cors_allowlist.size() + 1);
   for (const auto& pattern : setup.cors_allowlist) cors.push_back(pattern.c_str());
   cors.push_back(nullptr);
   webkit_web_view_set_cors_allowlist(view, cors.data());
-  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy),
-                   const_cast<NavigationPolicy*>(setup.navigation));
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): GLib user data is a plain gpointer; read back as const
+  gpointer policy = const_cast<NavigationPolicy*>(setup.navigation);
+  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), policy);
   g_signal_connect(view, "create", G_CALLBACK(on_create), nullptr);
   g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), nullptr);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), nullptr);
