@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 
 #include "utf8.hpp"
@@ -89,13 +90,15 @@ struct IconvCloser {
 // Any other charset iconv knows. An unknown label reads as UTF-8, as a
 // browser would.
 std::string decode_with_iconv(std::string_view bytes, const std::string& label) {
-  const iconv_t raw = iconv_open("UTF-8", label.c_str());
-  if (raw == reinterpret_cast<iconv_t>(-1)) return to_valid_utf8(bytes);
+  iconv_t raw = iconv_open("UTF-8", label.c_str());
+  // iconv_open fails with (iconv_t)-1; compare as an integer rather than forging a pointer.
+  if (reinterpret_cast<std::intptr_t>(raw) == -1) return to_valid_utf8(bytes);
   const std::unique_ptr<void, IconvCloser> handle(raw);
 
   std::string out;
   std::array<char, 4096> buffer{};
-  char* in = const_cast<char*>(bytes.data());  // iconv's signature; the input is not written
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): POSIX iconv takes char** input it never writes
+  char* in = const_cast<char*>(bytes.data());
   std::size_t in_left = bytes.size();
   while (in_left > 0) {
     char* out_ptr = buffer.data();
