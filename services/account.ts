@@ -25,6 +25,10 @@ export const APP_AUTH_CALLBACK_URL = 'corvanta://auth/callback';
 
 export type AccountResult = AuthResponse['data'];
 
+async function auth() {
+  return (await getSupabase()).auth;
+}
+
 async function rememberUser(data: AccountResult, email: string): Promise<void> {
   if (!data.user) return;
   await setSetting('user_id', data.user.id);
@@ -33,14 +37,14 @@ async function rememberUser(data: AccountResult, email: string): Promise<void> {
 }
 
 export async function signUp(email: string, password: string): Promise<AccountResult> {
-  const { data, error } = await getSupabase().auth.signUp({ email, password });
+  const { data, error } = await (await auth()).signUp({ email, password });
   if (error) throw new Error(authErrorText(error));
   await rememberUser(data, email);
   return data;
 }
 
 export async function signIn(email: string, password: string): Promise<AccountResult> {
-  const { data, error } = await getSupabase().auth.signInWithPassword({ email, password });
+  const { data, error } = await (await auth()).signInWithPassword({ email, password });
   if (error) throw new Error(authErrorText(error));
   await rememberUser(data, email);
   return data;
@@ -54,7 +58,7 @@ export interface SignInAddress {
 /** The Apple sign-in address, without leaving the page. Never fails: a failure comes back as `error`. */
 export async function signInWithApple(): Promise<SignInAddress> {
   try {
-    const { data, error } = await getSupabase().auth.signInWithOAuth({
+    const { data, error } = await (await auth()).signInWithOAuth({
       provider: 'apple',
       options: { redirectTo: APP_AUTH_CALLBACK_URL, skipBrowserRedirect: true },
     });
@@ -71,19 +75,19 @@ export async function signInWithApple(): Promise<SignInAddress> {
  * the caller learns why.
  */
 export async function signOut(): Promise<void> {
-  const { error } = await getSupabase().auth.signOut();
+  const { error } = await (await auth()).signOut();
   if (error) throw new Error(authErrorText(error));
   await setSetting('user_id', '');
   await setSetting('user_email', '');
 }
 
 export async function getSession(): Promise<Session | null> {
-  const { data } = await getSupabase().auth.getSession();
+  const { data } = await (await auth()).getSession();
   return data.session ?? null;
 }
 
 export async function getCurrentUser(): Promise<User | null> {
-  const { data } = await getSupabase().auth.getUser();
+  const { data } = await (await auth()).getUser();
   return data.user ?? null;
 }
 

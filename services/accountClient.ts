@@ -1,8 +1,10 @@
 // The one client of the hosted account service. Its session (tokens and the
 // signed-in user) is kept in the native credential store through the
 // client's storage adapter, never in local storage, where any script of the
-// origin could read it and it would land on disk in the clear.
-import { createClient, type SupabaseClient } from '@supabase/supabase-js';
+// origin could read it and it would land on disk in the clear. The client
+// library is several times the size of the rest of the start-up code and an
+// account is optional, so it is loaded as its own chunk on first use.
+import type { SupabaseClient } from '@supabase/supabase-js';
 import { getServiceConfig, type ServiceConfig } from '../platform/config';
 import { getCredential, isCredentialKey, removeCredential, setCredential } from '../platform/credentials';
 import { errorText } from '../platform/errorText';
@@ -41,23 +43,14 @@ class NoRealtimeSocket {
   }
 }
 
-let client: SupabaseClient | null = null;
+let client: Promise<SupabaseClient> | null = null;
 let builtFrom: ServiceConfig | null = null;
 
-/**
- * The shared client, created on first use from the build's configuration.
- * When the configuration changes (tests point it at a fake service), a new
- * client replaces the old one.
- */
-export function getSupabase(): SupabaseClient {
-  const config = getServiceConfig();
-  if (client && builtFrom === config) return client;
-  if (!config.supabaseAnonKey) {
-    throw new Error('The account service is not configured: this build has no public key (VITE_SUPABASE_ANON_KEY)');
-  }
+async function createSharedClient(config: ServiceConfig, anonKey: string, previous: Promise<SupabaseClient> | null): Promise<SupabaseClient> {
   // The old client would keep renewing its tokens on a timer.
-  client?.auth.stopAutoRefresh().catch(() => undefined);
-  client = createClient(config.supabaseUrl, config.supabaseAnonKey, {
+  if (previous) void previous.then((old) => old.auth.stopAutoRefresh()).catch(() => undefined);
+  const { createClient } = await import('@supabase/supabase-js');
+  return createClient(config.supabaseUrl, anonKey, {
     auth: {
       storage: credentialSessionStorage,
       storageKey: SESSION_STORAGE_KEY,
@@ -68,8 +61,28 @@ export function getSupabase(): SupabaseClient {
     },
     ...(typeof globalThis.WebSocket === 'function' ? {} : { realtime: { transport: NoRealtimeSocket as unknown as typeof WebSocket } }),
   });
+}
+
+/**
+ * The shared client, created on first use from the build's configuration.
+ * When the configuration changes (tests point it at a fake service), a new
+ * client replaces the old one.
+ */
+export function getSupabase(): Promise<SupabaseClient> {
+  const config = getServiceConfig();
+  if (client && builtFrom === config) return client;
+  const anonKey = config.supabaseAnonKey;
+  if (!anonKey) {
+    return Promise.reject(new Error('The account service is not configured: this build has no public key (VITE_SUPABASE_ANON_KEY)'));
+  }
+  const created = createSharedClient(config, anonKey, client);
+  // A failed load (the chunk could not be fetched) is tried again next time.
+  created.catch(() => {
+    if (client === created) client = null;
+  });
+  client = created;
   builtFrom = config;
-  return client;
+  return created;
 }
 
 /**

@@ -41,18 +41,27 @@ export async function readAccountState(from: AccountSnapshot): Promise<AccountSn
  * nothing to listen to.
  */
 export function watchSignedInUser(onSignedIn: (email: string | undefined) => void): () => void {
-  try {
-    const { data } = getSupabase().auth.onAuthStateChange((_event, session) => {
-      const user = session?.user;
-      if (!user) return;
-      console.info(`[Account] Signed-in state changed: ${user.email ?? '(no e-mail address)'}`);
-      onSignedIn(user.email);
-    });
-    return () => data.subscription.unsubscribe();
-  } catch (error) {
-    console.warn('[Account] Not watching the signed-in state:', error instanceof Error ? error.message : error);
-    return () => undefined;
-  }
+  let stopped = false;
+  let unsubscribe: () => void = () => undefined;
+  getSupabase().then(
+    (client) => {
+      if (stopped) return;
+      const { data } = client.auth.onAuthStateChange((_event, session) => {
+        const user = session?.user;
+        if (!user) return;
+        console.info(`[Account] Signed-in state changed: ${user.email ?? '(no e-mail address)'}`);
+        onSignedIn(user.email);
+      });
+      unsubscribe = () => data.subscription.unsubscribe();
+    },
+    (error: unknown) => {
+      console.warn('[Account] Not watching the signed-in state:', error instanceof Error ? error.message : error);
+    },
+  );
+  return () => {
+    stopped = true;
+    unsubscribe();
+  };
 }
 
 /** The state holder behind the provider, usable without a screen. */

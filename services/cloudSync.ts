@@ -5,6 +5,12 @@ import { isoNow } from '../platform/clock';
 import { getMemoryFile, getMessages, getSetting, listMemoryStoreFiles, setMemoryFile, setSetting } from '../storage/sqlite';
 import { getSupabase } from './accountClient';
 
+type CloudTable = 'user_memory' | 'user_settings' | 'user_messages';
+
+async function table(name: CloudTable) {
+  return (await getSupabase()).from(name);
+}
+
 /** The settings copied to the cloud, in this order. */
 export const SYNCED_SETTINGS = [
   'selected_model',
@@ -67,15 +73,14 @@ export async function syncMemoryToCloud(userId: string): Promise<void> {
       updated_at: updatedAt,
     });
   }
-  const { error } = await getSupabase().from('user_memory').upsert(rows, { onConflict: 'user_id,key' });
+  const { error } = await (await table('user_memory')).upsert(rows, { onConflict: 'user_id,key' });
   check('syncMemoryToCloud', error);
 }
 
 /** Writes cloud files that are missing (empty) on the device; returns how many it wrote. */
 export async function syncMemoryFromCloud(userId: string): Promise<number> {
   requireUser('syncMemoryFromCloud', userId);
-  const { data, error } = await getSupabase()
-    .from('user_memory')
+  const { data, error } = await (await table('user_memory'))
     .select('key, content, category, updated_at')
     .eq('user_id', userId)
     .is('deleted_at', null);
@@ -100,14 +105,14 @@ export async function syncSettingsToCloud(userId: string): Promise<void> {
     if (value) rows.push({ user_id: userId, key, value, updated_at: updatedAt });
   }
   if (rows.length === 0) return;
-  const { error } = await getSupabase().from('user_settings').upsert(rows, { onConflict: 'user_id,key' });
+  const { error } = await (await table('user_settings')).upsert(rows, { onConflict: 'user_id,key' });
   check('syncSettingsToCloud', error);
 }
 
 /** Stores cloud settings that are absent or empty on the device; returns how many it wrote. */
 export async function syncSettingsFromCloud(userId: string): Promise<number> {
   requireUser('syncSettingsFromCloud', userId);
-  const { data, error } = await getSupabase().from('user_settings').select('key, value').eq('user_id', userId);
+  const { data, error } = await (await table('user_settings')).select('key, value').eq('user_id', userId);
   check('syncSettingsFromCloud', error);
   let written = 0;
   for (const row of rowsOf(data)) {
@@ -136,7 +141,7 @@ export async function syncMessagesToCloud(userId: string): Promise<void> {
     provider: '',
     timestamp: typeof record.created_at === 'string' && record.created_at ? record.created_at : now,
   }));
-  const { error } = await getSupabase().from('user_messages').insert(rows);
+  const { error } = await (await table('user_messages')).insert(rows);
   if (error && error.message.includes('duplicate')) return;
   check('syncMessagesToCloud', error);
 }
