@@ -107,6 +107,7 @@ function matches(rule: GroundingRule, lowered: string): boolean {
 }
 
 export async function groundBeforeAction(text: string): Promise<GroundingResult> {
+  if (typeof text !== 'string') throw new Error(`The grounding check needs the message as a text, not ${typeof text}`);
   session.messageCount += 1;
   const result: GroundingResult = {
     shouldGround: false,
@@ -124,7 +125,7 @@ export async function groundBeforeAction(text: string): Promise<GroundingResult>
     result.shouldGround = true;
   }
 
-  const lowered = String(text).toLowerCase();
+  const lowered = text.toLowerCase();
   for (const rule of session.groundingRules) {
     if (!matches(rule, lowered)) continue;
     result.shouldGround = true;

@@ -128,6 +128,7 @@ async function relatedConversations(text: string): Promise<OfflineResult | null>
 }
 
 export async function handleOffline(text: string): Promise<OfflineResult> {
+  if (typeof text !== 'string') throw new Error(`The offline handler needs the message as a text, not ${typeof text}`);
   if (isReady()) {
     try {
       const content = await chat([

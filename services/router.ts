@@ -116,9 +116,12 @@ async function decide(text: string, preference: RoutePreference, localAvailable:
 }
 
 export async function routeMessage(text: string, options: RoutingOptions): Promise<Route> {
+  if (typeof text !== 'string') throw new Error(`A message to route must be a text, not ${typeof text}`);
   const grounding = await groundBeforeAction(text);
   const sessionHealth = getSessionHealth();
-  const localAvailable = options.hasLocalModel === true || (await isLocalModelAvailable());
-  const decision = await decide(text, options.userPreference, localAvailable);
+  // Options that say nothing mean "auto" without a known local model.
+  const { userPreference = 'auto', hasLocalModel = false } = options ?? {};
+  const localAvailable = hasLocalModel === true || (await isLocalModelAvailable());
+  const decision = await decide(text, userPreference, localAvailable);
   return { ...decision, grounding, sessionHealth };
 }
