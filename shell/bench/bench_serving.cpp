@@ -28,7 +28,8 @@ std::vector<const EmbeddedFile*> referenced_files(const EmbeddedTable& table, co
       if (end == std::string::npos) break;
       std::string key = page.substr(start, end - start);
       key = key.substr(0, key.find_first_of("?#"));
-      if (!key.starts_with('/')) key.insert(0, "/");
+      // Built as a new string: GCC 12's -Wrestrict misfires on insert(0, "/") at -O2.
+      if (!key.starts_with('/')) key = std::string("/") + key;
       const EmbeddedFile* file = find_embedded(table, key);
       if (file != nullptr && seen.insert(file).second) files.push_back(file);
     }
