@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 const [app, baseline] = process.argv.slice(2);
-const runs = Number(process.env.BENCH_RUNS ?? 7);
+const runs = Number(process.env.BENCH_RUNS ?? 11);
 const home = mkdtempSync(join(tmpdir(), 'corvanta-bench-'));
 
 function timeToLoad(binary, marker) {
