@@ -1,16 +1,17 @@
 // The only keys the credential store accepts: the credential settings and
 // the account session. Everything else belongs in ordinary storage.
 
-export const CREDENTIAL_KEYS = [
+/** The provider keys and tokens among the settings. */
+export const CREDENTIAL_SETTINGS = [
   'anthropic_oauth_token',
   'anthropic_api_key',
   'openai_api_key',
   'openai_session_token',
   'google_api_key',
   'private_server_key',
-  'account_session',
-  'account_session-code-verifier',
 ] as const;
+
+export const CREDENTIAL_KEYS = [...CREDENTIAL_SETTINGS, 'account_session', 'account_session-code-verifier'] as const;
 
 export type CredentialKey = (typeof CREDENTIAL_KEYS)[number];
 

@@ -3,20 +3,13 @@
 // credential store under the same key names. A credential that an earlier
 // version left in local storage is moved into the credential store the first
 // time it is read, so no key stays there in the clear.
-import type { CredentialKey } from '../platform/credentials';
+import { CREDENTIAL_SETTINGS } from '../platform/credentialKeys';
 import { errorText } from '../platform/errorText';
 import { getCredentialStore, readKey, removeKey, writeKey } from './backend';
 
-export const SETTINGS_PREFIX = 'cv_settings_';
+export { CREDENTIAL_SETTINGS };
 
-export const CREDENTIAL_SETTINGS = [
-  'anthropic_oauth_token',
-  'anthropic_api_key',
-  'openai_api_key',
-  'openai_session_token',
-  'google_api_key',
-  'private_server_key',
-] as const satisfies readonly CredentialKey[];
+export const SETTINGS_PREFIX = 'cv_settings_';
 
 export type CredentialSetting = (typeof CREDENTIAL_SETTINGS)[number];
 
