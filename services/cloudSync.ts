@@ -4,6 +4,7 @@
 import { isoNow } from '../platform/clock';
 import { getMemoryFile, getMessages, getSetting, listMemoryStoreFiles, setMemoryFile, setSetting } from '../storage/sqlite';
 import { getSupabase } from './accountClient';
+import { PRIVATE_MARK } from './memoryEdits';
 
 type CloudTable = 'user_memory' | 'user_settings' | 'user_messages';
 
@@ -27,9 +28,6 @@ export const SYNCED_SETTINGS = [
   'profile_languages',
   'profile_bio',
 ] as const;
-
-/** Lines the user marked private; they never leave the device. */
-export const PRIVATE_MARK = '🔒';
 
 interface ServiceError {
   message: string;

@@ -5,6 +5,9 @@ import { MEMORY_FILE, appendToFile, readFile, writeFile } from './memory';
 
 export const FORGET_LOG_FILE = 'forget-log.md';
 
+/** Marks a line of MEMORY.md as private: it never leaves the device. */
+export const PRIVATE_MARK = '🔒';
+
 // Every line contains the empty text, so an empty query would match all of
 // MEMORY.md; it matches nothing instead.
 function matcher(query: string): (line: string) => boolean {
@@ -33,6 +36,6 @@ export async function forgetMemory(query: string): Promise<number> {
 export async function markPrivate(query: string): Promise<void> {
   const matches = matcher(query);
   const lines = (await readFile(MEMORY_FILE)).split('\n');
-  const marked = lines.map((line) => (matches(line) && !line.includes('🔒') ? `${line} 🔒` : line));
+  const marked = lines.map((line) => (matches(line) && !line.includes(PRIVATE_MARK) ? `${line} ${PRIVATE_MARK}` : line));
   await writeFile(MEMORY_FILE, marked.join('\n'));
 }
