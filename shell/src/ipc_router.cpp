@@ -42,26 +42,6 @@ bool same_token(std::string_view given, std::string_view expected) {
   return difference == 0;
 }
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::string percent_decoded(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && hex_value(text[i + 1]) >= 0 && hex_value(text[i + 2]) >= 0) {
-      out.push_back(static_cast<char>(hex_value(text[i + 1]) * 16 + hex_value(text[i + 2])));
-      i += 2;
-    } else {
-      out.push_back(text[i]);
-    }
-  }
-  return out;
-}
-
 // Built-in and plug-in commands are named "plugin:<group>|<command>" and the
 // like; the page is granted none of them.
 bool names_refused_group(std::string_view name) { return name.find_first_of(":|") != std::string_view::npos; }
@@ -139,9 +119,10 @@ void IpcRouter::route(const IpcRequest& request, const std::shared_ptr<Answer>& 
   const std::string_view path = request.path;
   const bool is_command = path.starts_with(kCommandPrefix);
   // The page percent-encodes the name: an address drops a trailing blank, so
-  // "chat_local " could otherwise arrive as "chat_local". The decoded name is
-  // then matched byte for byte.
-  const std::string decoded_name = is_command ? percent_decoded(path.substr(kCommandPrefix.size())) : std::string();
+  // "chat_local " could otherwise arrive as "chat_local". The decoded bytes
+  // are matched byte for byte and kept as they are: an error text that quotes
+  // the name cuts it first and only then makes it valid UTF-8.
+  const std::string decoded_name = is_command ? percent_decode(path.substr(kCommandPrefix.size())) : std::string();
   const std::string_view name = decoded_name;
   if (is_command) {
     if (names_refused_group(name)) {

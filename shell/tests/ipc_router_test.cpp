@@ -194,6 +194,19 @@ TEST_F(IpcRouterTest, RoutesOnlyTheTwoCommandsAndTheCredentialOperations) {
   }
 }
 
+TEST_F(IpcRouterTest, AnEscapedNameIsCutBeforeItIsMadeValidText) {
+  // 150 escaped 0xFF bytes: the error quotes the first 100 of them, each as
+  // U+FFFD, not the first 100 bytes of an already replaced name.
+  std::string path = "/cmd/";
+  for (int i = 0; i < 150; ++i) path += "%FF";
+  std::string quoted;
+  for (int i = 0; i < 100; ++i) quoted += "\xEF\xBF\xBD";
+  const IpcResponse response = call(router, request(path));
+  EXPECT_EQ(response.status, 404);
+  EXPECT_EQ(error_of(response),
+            "unknown command `" + quoted + "…`: the native side offers only `chat_local` and `scan_local_ai`");
+}
+
 TEST_F(IpcRouterTest, BodiesMustBeBoundedJsonObjects) {
   auto nested_objects = [](int depth) {
     std::string text;

@@ -40,5 +40,23 @@ TEST(Utf8, TruncationNeverSplitsACharacter) {
   EXPECT_EQ(truncate_utf8(four_byte, 0), "");
 }
 
+TEST(PercentDecode, KeepsTheDecodedBytesAsTheyAre) {
+  const LossyCase cases[] = {
+      {"plain", "scan_local_ai", "scan_local_ai"},
+      {"escapes in either case", "plugin%3ashell%7Copen", "plugin:shell|open"},
+      {"trailing blank", "chat_local%20", "chat_local "},
+      {"escape at the very end", "ab%41", "abA"},
+      {"bytes that are not UTF-8", "%FF%fe", "\xFF\xFE"},
+      {"NUL", "a%00b", std::string("a\0b", 3)},
+      {"not an escape", "100%", "100%"},
+      {"one digit", "%4", "%4"},
+      {"not hex", "%zz%4g", "%zz%4g"},
+      {"plus", "a+b", "a+b"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(percent_decode(c.input), c.expected) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace corvanta
