@@ -1,8 +1,9 @@
 // The online models the user can choose and the names they are shown under.
 // The tables are plain data in display order; the rules below map a model id
 // to its provider and to a label. On-device models live in the WebLLM table.
+import type { ProviderId } from './providers/types';
 
-export type ProviderId = 'anthropic' | 'openai' | 'google';
+export type { ProviderId };
 
 /** Which credential a picker row needs before it can be chosen; null means none. */
 export type PickerRequirement = 'anthropic' | 'openai' | null;
