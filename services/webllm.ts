@@ -2,6 +2,7 @@
 // WebGPU through the WebLLM kit. At most one engine is held at a time; the
 // kit itself is a large module, so it is imported only when a model loads.
 import type { ChatMessage } from './providers';
+import { textAt } from './replyFields';
 
 export interface WebLLMModel {
   /** The kit's model id. */
@@ -144,17 +145,6 @@ async function* chunksOf(stream: unknown): AsyncGenerator<unknown> {
   yield* stream as AsyncIterable<unknown>;
 }
 
-function firstChoice(reply: unknown): Record<string, unknown> | undefined {
-  const choices = (reply as { choices?: unknown } | null)?.choices;
-  const first: unknown = Array.isArray(choices) ? choices[0] : undefined;
-  return typeof first === 'object' && first !== null ? (first as Record<string, unknown>) : undefined;
-}
-
-function textField(value: unknown): string {
-  const content = (value as { content?: unknown } | null | undefined)?.content;
-  return typeof content === 'string' ? content : '';
-}
-
 /** The whole answer; with `onText`, streamed, calling it with the growing answer after each piece. */
 export async function chat(messages: ChatMessage[], onText?: (soFar: string) => void): Promise<string> {
   const active = engine;
@@ -163,13 +153,13 @@ export async function chat(messages: ChatMessage[], onText?: (soFar: string) => 
 
   if (!onText) {
     const reply = await active.chat.completions.create(request);
-    return textField(firstChoice(reply)?.message);
+    return textAt(reply, 'choices', 0, 'message', 'content') ?? '';
   }
 
   let answer = '';
   const stream = await active.chat.completions.create({ ...request, stream: true });
   for await (const chunk of chunksOf(stream)) {
-    const delta = textField(firstChoice(chunk)?.delta);
+    const delta = textAt(chunk, 'choices', 0, 'delta', 'content');
     if (!delta) continue;
     answer += delta;
     onText(answer);
