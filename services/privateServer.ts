@@ -35,10 +35,9 @@ export async function isPrivateServerActive(): Promise<boolean> {
   return (await getPrivateServerConfig()) !== null;
 }
 
-function headersFor(config: PrivateServerConfig): Record<string, string> {
-  const headers: Record<string, string> = { 'Content-Type': 'application/json' };
-  if (config.apiKey) headers.Authorization = `Bearer ${config.apiKey}`;
-  return headers;
+/** The key as a bearer token; no header without a key. */
+function authorization(config: PrivateServerConfig): Record<string, string> {
+  return config.apiKey ? { Authorization: `Bearer ${config.apiKey}` } : {};
 }
 
 /**
@@ -50,7 +49,7 @@ async function firstListedModel(config: PrivateServerConfig): Promise<string> {
   try {
     const { ok, text } = await fetchText(
       `${config.url}/v1/models`,
-      { headers: config.apiKey ? { Authorization: `Bearer ${config.apiKey}` } : {} },
+      { headers: authorization(config) },
       getRequestTimeouts().privateServerModels,
     );
     return ok ? (textAt(JSON.parse(text), 'data', 0, 'id') ?? '') : '';
@@ -72,7 +71,7 @@ export async function chatWithPrivateServer(messages: ChatMessage[], model?: str
     `${config.url}/v1/chat/completions`,
     {
       method: 'POST',
-      headers: headersFor(config),
+      headers: { 'Content-Type': 'application/json', ...authorization(config) },
       body: JSON.stringify({ model: requested, messages, max_tokens: 4096, temperature: 0.7 }),
     },
     getRequestTimeouts().privateServer,
