@@ -102,9 +102,8 @@ void run_command_body(std::string_view name, const CommandBody& body, const Comm
 }
 
 std::string unknown_command_error(std::string_view name) {
-  std::string shown = to_valid_utf8(truncate_utf8(name, 100));
-  if (name.size() > 100) shown += "…";
-  return "unknown command `" + shown + "`: the native side offers only `chat_local` and `scan_local_ai`";
+  return "unknown command `" + quotable_utf8(name, 100) +
+         "`: the native side offers only `chat_local` and `scan_local_ai`";
 }
 
 }  // namespace corvanta

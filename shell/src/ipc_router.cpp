@@ -25,11 +25,7 @@ constexpr std::string_view kCredentialPrefix = "/credential/";
 std::string dump(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
 
 // Text from the request, quoted in an error: valid UTF-8, never long.
-std::string shown(std::string_view text) {
-  std::string result = to_valid_utf8(truncate_utf8(text, 100));
-  if (text.size() > 100) result += "…";
-  return result;
-}
+std::string shown(std::string_view text) { return quotable_utf8(text, 100); }
 
 // Compares in time that depends only on the expected token's length, so the
 // answer time tells nothing about how much of a guess was right.

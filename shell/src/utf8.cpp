@@ -87,6 +87,12 @@ std::string_view truncate_utf8(std::string_view text, std::size_t max_bytes) {
   return text.substr(0, cut);
 }
 
+std::string quotable_utf8(std::string_view text, std::size_t max_bytes) {
+  std::string quoted = to_valid_utf8(truncate_utf8(text, max_bytes));
+  if (text.size() > max_bytes) quoted += "…";
+  return quoted;
+}
+
 void append_utf8(std::string& out, char32_t code_point) {
   if ((code_point >= 0xD800 && code_point <= 0xDFFF) || code_point > 0x10FFFF) code_point = 0xFFFD;
   if (code_point < 0x80) {

@@ -15,6 +15,10 @@ std::string to_valid_utf8(std::string_view bytes);
 // and does not end inside a character.
 std::string_view truncate_utf8(std::string_view text, std::size_t max_bytes);
 
+// Any bytes made fit to quote in a message: cut as truncate_utf8() does,
+// then made valid UTF-8, with "…" added when something was cut off.
+std::string quotable_utf8(std::string_view text, std::size_t max_bytes);
+
 // Appends the UTF-8 encoding of `code_point` (U+FFFD for surrogates and values past U+10FFFF).
 void append_utf8(std::string& out, char32_t code_point);
 

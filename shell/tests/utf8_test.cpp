@@ -40,6 +40,15 @@ TEST(Utf8, TruncationNeverSplitsACharacter) {
   EXPECT_EQ(truncate_utf8(four_byte, 0), "");
 }
 
+TEST(Utf8, QuotableTextIsCutThenMadeValid) {
+  const std::string fffd = "\xEF\xBF\xBD";
+  EXPECT_EQ(quotable_utf8("chat_local", 100), "chat_local");
+  EXPECT_EQ(quotable_utf8("abcdef", 3), "abc…");
+  EXPECT_EQ(quotable_utf8("a\xD0\xB4", 2), "a…");
+  EXPECT_EQ(quotable_utf8("\xFF\xFF\xFF", 2), fffd + fffd + "…");
+  EXPECT_EQ(quotable_utf8("\xFF\xFF", 2), fffd + fffd);
+}
+
 TEST(PercentDecode, KeepsTheDecodedBytesAsTheyAre) {
   const LossyCase cases[] = {
       {"plain", "scan_local_ai", "scan_local_ai"},
