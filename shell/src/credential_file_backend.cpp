@@ -92,14 +92,10 @@ class FileCredentialBackend final : public CredentialBackend {
   }
 
   Result<void> set(std::string_view key, std::string_view value) override {
-    auto folder = open_folder();
-    if (!folder) return folder.error();
-    auto locked = lock(*folder);
-    if (!locked) return locked;
-    auto entries = load();
-    if (!entries) return entries.error();
-    (*entries)[std::string(key)] = std::string(value);
-    return replace(*entries, folder->get(), key);
+    return update(key, [&](json& entries) {
+      entries[std::string(key)] = std::string(value);
+      return true;
+    });
   }
 
   Result<void> remove(std::string_view key) override {
@@ -107,17 +103,24 @@ class FileCredentialBackend final : public CredentialBackend {
     auto current = load();
     if (!current) return current.error();
     if (!current->contains(key)) return {};
+    return update(key, [&](json& entries) { return entries.erase(std::string(key)) != 0; });
+  }
+
+ private:
+  // Reads the entries afresh under the folder's lock, lets `change` edit
+  // them, and saves them when it says it changed something.
+  template <class Change>
+  Result<void> update(std::string_view key, const Change& change) const {
     auto folder = open_folder();
     if (!folder) return folder.error();
     auto locked = lock(*folder);
     if (!locked) return locked;
     auto entries = load();
     if (!entries) return entries.error();
-    if (entries->erase(std::string(key)) == 0) return {};
+    if (!change(*entries)) return {};
     return replace(*entries, folder->get(), key);
   }
 
- private:
   std::string damaged(const std::string& why) const {
     return "credential file " + file_.string() + " is damaged: " + why +
            "; it was left untouched, so repair or remove it to store credentials";
