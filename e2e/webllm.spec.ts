@@ -12,15 +12,6 @@ import { sendText, startFakeServer, type FakeServer } from './support/fakeHttpSe
 
 const HARNESS_ENTRY = fileURLToPath(new URL('./support/webllmHarness.ts', import.meta.url));
 const ROOT = fileURLToPath(new URL('..', import.meta.url));
-const BASE_ARGS = [
-  '--headless',
-  '--no-sandbox',
-  '--disable-gpu',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-  '--no-first-run',
-];
 const MODEL_ID = 'Llama-3.2-1B-Instruct-q4f16_1-MLC';
 
 let outDir = '';
@@ -112,11 +103,12 @@ test.describe('without a WebGPU adapter', () => {
 });
 
 test.describe('with a software WebGPU adapter', () => {
-  test('checkWebGPU says yes, and a load runs the real kit up to the model download', async () => {
-    // Chromium offers a software adapter only with these switches, so this browser is launched here.
+  test('checkWebGPU says yes, and a load runs the real kit up to the model download', async ({ launchOptions }) => {
+    // Chromium offers a software adapter only with these switches, so this
+    // browser is launched here: the configured one, with the switches added.
     const browser = await chromium.launch({
-      executablePath: '/usr/bin/chromium',
-      args: [...BASE_ARGS, '--enable-unsafe-webgpu', '--enable-unsafe-swiftshader'],
+      ...launchOptions,
+      args: [...(launchOptions.args ?? []), '--enable-unsafe-webgpu', '--enable-unsafe-swiftshader'],
     });
     try {
       const page = await browser.newPage();
