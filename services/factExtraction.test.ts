@@ -1,10 +1,9 @@
 import { createHash } from 'node:crypto';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test, vi } from 'vitest';
 import { configureServices } from '../platform/config';
-import { createMemoryCredentialStore } from '../platform/credentialStandIn';
-import { resetClock, setFixedClock } from '../platform/clock';
-import { setSetting, useCredentialStore, useStorage } from '../storage/sqlite';
-import { MemoryStorage } from '../storage/testing/memoryStorage';
+import { setFixedClock } from '../platform/clock';
+import { setSetting } from '../storage/sqlite';
+import { resetStore, useFreshStore } from '../storage/testing/freshStore';
 import { EXTRACTION_PROMPT } from './extractionPrompt';
 import { extractFactsInBackground, extractFactsWithAI, parseExtractionReply, shouldExtractFacts } from './facts';
 import { readFile } from './memory';
@@ -31,8 +30,7 @@ afterAll(async () => {
 });
 
 beforeEach(() => {
-  useStorage(new MemoryStorage());
-  useCredentialStore(createMemoryCredentialStore());
+  useFreshStore();
   setFixedClock('2025-03-01T10:00:00.000Z');
   google.reset();
   proxy.reset();
@@ -41,9 +39,7 @@ beforeEach(() => {
 
 afterEach(() => {
   vi.restoreAllMocks();
-  useStorage(null);
-  useCredentialStore(null);
-  resetClock();
+  resetStore();
 });
 
 describe('shouldExtractFacts', () => {

@@ -1,20 +1,16 @@
 import { afterEach, beforeEach, expect, test } from 'vitest';
-import { resetClock, setFixedClock } from '../platform/clock';
-import { useStorage } from '../storage/sqlite';
-import { MemoryStorage } from '../storage/testing/memoryStorage';
+import { setFixedClock } from '../platform/clock';
+import { resetStore, useFreshStore } from '../storage/testing/freshStore';
 import { processExtractedFacts } from './facts';
 import { DEFAULT_MEMORY, readFile, writeFile } from './memory';
 
 beforeEach(() => {
-  useStorage(new MemoryStorage());
+  useFreshStore();
   // 23:30 UTC: the date key is the UTC day whatever the local zone.
   setFixedClock('2025-03-01T23:30:00.000Z');
 });
 
-afterEach(() => {
-  useStorage(null);
-  resetClock();
-});
+afterEach(resetStore);
 
 const files = async () => ({
   memory: await readFile('MEMORY.md'),

@@ -1,19 +1,16 @@
 import { afterEach, beforeEach, describe, expect, test } from 'vitest';
-import { resetClock, setFixedClock } from '../platform/clock';
-import { listMemoryStoreFiles, useStorage } from '../storage/sqlite';
-import { MemoryStorage } from '../storage/testing/memoryStorage';
+import { setFixedClock } from '../platform/clock';
+import { listMemoryStoreFiles } from '../storage/sqlite';
+import { resetStore, useFreshStore } from '../storage/testing/freshStore';
 import { forgetMemory, markPrivate } from './facts';
 import { readFile, writeFile } from './memory';
 
 beforeEach(() => {
-  useStorage(new MemoryStorage());
+  useFreshStore();
   setFixedClock('2025-03-01T08:15:30.123Z');
 });
 
-afterEach(() => {
-  useStorage(null);
-  resetClock();
-});
+afterEach(resetStore);
 
 describe('forgetMemory', () => {
   test('removes every line holding the query in any letter case and logs the count once', async () => {

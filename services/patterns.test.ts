@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, test } from 'vitest';
-import { resetClock, setFixedClock } from '../platform/clock';
-import { appendRawLog, useStorage } from '../storage/sqlite';
-import { MemoryStorage } from '../storage/testing/memoryStorage';
+import { setFixedClock } from '../platform/clock';
+import { appendRawLog } from '../storage/sqlite';
+import { resetStore, useFreshStore } from '../storage/testing/freshStore';
 import { SUGGESTIONS, analyzePatterns, getProactiveSuggestions } from './facts';
 import { readFile, writeFile } from './memory';
 import { moodOf, timeOfDay } from './patterns';
@@ -11,14 +11,11 @@ import { hookBeforeResponse } from './rawLog';
 const localMoment = (day: number, hour: number) => new Date(2025, 2, day, hour, 0, 0);
 
 beforeEach(() => {
-  useStorage(new MemoryStorage());
+  useFreshStore();
   setFixedClock(localMoment(3, 14));
 });
 
-afterEach(() => {
-  useStorage(null);
-  resetClock();
-});
+afterEach(resetStore);
 
 const userSays = (...messages: string[]) => messages.forEach((message) => hookBeforeResponse(message));
 

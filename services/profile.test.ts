@@ -1,15 +1,13 @@
 import { afterEach, beforeEach, describe, expect, test } from 'vitest';
-import { setSetting, useStorage } from '../storage/sqlite';
-import { MemoryStorage } from '../storage/testing/memoryStorage';
+import { setSetting } from '../storage/sqlite';
+import { resetStore, useFreshStore } from '../storage/testing/freshStore';
 import { buildPersonalityContext, buildProfileContext, isProfileEmpty } from './profile';
 
 beforeEach(() => {
-  useStorage(new MemoryStorage());
+  useFreshStore();
 });
 
-afterEach(() => {
-  useStorage(null);
-});
+afterEach(resetStore);
 
 async function store(settings: Record<string, string>): Promise<void> {
   for (const [key, value] of Object.entries(settings)) await setSetting(key, value);
