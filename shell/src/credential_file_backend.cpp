@@ -16,7 +16,6 @@
 #include <utility>
 
 #include "credential_store.hpp"
-#include "utf8.hpp"
 
 namespace corvanta {
 namespace {
@@ -48,15 +47,6 @@ class UniqueFd {
 };
 
 std::string errno_text(int error) { return std::strerror(error); }
-
-// Entry names come out of a file that may be damaged; keep them printable.
-std::string printable_name(std::string_view name) {
-  std::string text = to_valid_utf8(truncate_utf8(name, 64));
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
-  return text;
-}
 
 bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -174,7 +164,8 @@ class FileCredentialBackend final : public CredentialBackend {
     }
     if (!entries.is_object()) return make_error(damaged("it does not hold a JSON object"));
     for (const auto& [name, value] : entries.items()) {
-      if (!value.is_string()) return make_error(damaged("the entry \"" + printable_name(name) + "\" is not text"));
+      // Names come out of a file that may be damaged: shown printable.
+      if (!value.is_string()) return make_error(damaged("the entry \"" + printable_key(name) + "\" is not text"));
     }
     return entries;
   }

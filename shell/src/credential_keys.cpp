@@ -2,6 +2,7 @@
 #include <array>
 
 #include "credential_store.hpp"
+#include "utf8.hpp"
 
 namespace corvanta {
 namespace {
@@ -21,5 +22,13 @@ bool is_credential_key(std::string_view key) {
 }
 
 std::span<const std::string_view> credential_keys() { return kCredentialKeys; }
+
+std::string printable_key(std::string_view key) {
+  std::string text = to_valid_utf8(truncate_utf8(key, 64));
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return text;
+}
 
 }  // namespace corvanta

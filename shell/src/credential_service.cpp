@@ -7,18 +7,10 @@
 namespace corvanta {
 namespace {
 
-// Keys come from the page; an odd one is quoted only in part.
-std::string quoted_key(std::string_view key) {
-  std::string text = to_valid_utf8(truncate_utf8(key, 64));
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
-  return "\"" + text + "\"";
-}
-
 Result<void> check_key(std::string_view key) {
   if (is_credential_key(key)) return {};
-  return make_error(quoted_key(key) + " is not a credential setting");
+  // Keys come from the page; an odd one is quoted only in part.
+  return make_error("\"" + printable_key(key) + "\" is not a credential setting");
 }
 
 }  // namespace

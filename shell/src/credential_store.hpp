@@ -22,6 +22,10 @@ namespace corvanta {
 bool is_credential_key(std::string_view key);
 std::span<const std::string_view> credential_keys();
 
+// A key from the page, or an entry name from the file, as a message may show
+// it: valid UTF-8, cut to 64 bytes, control characters turned into "?".
+std::string printable_key(std::string_view key);
+
 class CredentialBackend {
  public:
   CredentialBackend() = default;
