@@ -1,9 +1,10 @@
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test, vi } from 'vitest';
 import { configureServices } from '../platform/config';
-import { getCredential, removeCredential } from '../platform/credentials';
+import { getCredential, removeCredential, setCredential } from '../platform/credentials';
 import { getSetting, setSetting } from '../storage/sqlite';
 import { resetStore, useFreshStore } from '../storage/testing/freshStore';
 import { getCurrentUser, getSession, isLoggedIn, signIn, signInWithApple, signOut, signUp } from './account';
+import { credentialSessionStorage } from './accountClient';
 import { SIGNED_OUT, createAccountStore, readAccountState, type AccountSnapshot } from './accountState';
 import { FAKE_ANON_KEY, startFakeAccountService, type FakeAccountService } from './testing/fakeAccountService';
 
@@ -81,6 +82,23 @@ describe('sign-in and sign-up', () => {
     expect(await getSession()).toBeNull();
     expect(await getCurrentUser()).toBeNull();
     expect(await isLoggedIn()).toBe(false);
+  });
+});
+
+describe('session storage adapter', () => {
+  test('keeps the session keys and never hands out or overwrites another credential', async () => {
+    await credentialSessionStorage.setItem('account_session', '{"token":"t"}');
+    expect(await credentialSessionStorage.getItem('account_session')).toBe('{"token":"t"}');
+
+    await setCredential('openai_api_key', 'sk-keep');
+    try {
+      expect(await credentialSessionStorage.getItem('openai_api_key')).toBeNull();
+      await expect(credentialSessionStorage.setItem('openai_api_key', 'x')).rejects.toThrow('cannot be kept under openai_api_key');
+      await credentialSessionStorage.removeItem('openai_api_key');
+      expect(await getCredential('openai_api_key')).toBe('sk-keep');
+    } finally {
+      await removeCredential('openai_api_key');
+    }
   });
 });
 

@@ -6,16 +6,25 @@
 // account is optional, so it is loaded as its own chunk on first use.
 import type { SupabaseClient } from '@supabase/supabase-js';
 import { getServiceConfig, type ServiceConfig } from '../platform/config';
-import { getCredential, isCredentialKey, removeCredential, setCredential } from '../platform/credentials';
+import { getCredential, removeCredential, setCredential } from '../platform/credentials';
 import { errorText } from '../platform/errorText';
 
 /** The client keeps its session under this key, and the sign-in code verifier under "<key>-code-verifier". */
 export const SESSION_STORAGE_KEY = 'account_session';
 
+const SESSION_KEYS = [SESSION_STORAGE_KEY, `${SESSION_STORAGE_KEY}-code-verifier`] as const;
+type SessionKey = (typeof SESSION_KEYS)[number];
+
+// Only the session's own keys: the adapter must never hand the client library
+// a provider's API key, even if it asked for one by name.
+function isSessionKey(key: string): key is SessionKey {
+  return (SESSION_KEYS as readonly string[]).includes(key);
+}
+
 /** The storage adapter: the credential store, limited to the session's keys. */
 export const credentialSessionStorage = {
   async getItem(key: string): Promise<string | null> {
-    if (!isCredentialKey(key)) return null;
+    if (!isSessionKey(key)) return null;
     try {
       return await getCredential(key);
     } catch (error) {
@@ -23,7 +32,7 @@ export const credentialSessionStorage = {
     }
   },
   async setItem(key: string, value: string): Promise<void> {
-    if (!isCredentialKey(key)) throw new Error(`The account session cannot be kept under ${key}`);
+    if (!isSessionKey(key)) throw new Error(`The account session cannot be kept under ${key}`);
     try {
       await setCredential(key, value);
     } catch (error) {
@@ -31,7 +40,7 @@ export const credentialSessionStorage = {
     }
   },
   async removeItem(key: string): Promise<void> {
-    if (isCredentialKey(key)) await removeCredential(key);
+    if (isSessionKey(key)) await removeCredential(key);
   },
 };
 
