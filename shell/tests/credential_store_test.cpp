@@ -14,25 +14,14 @@
 #include <vector>
 
 #include "credential_store.hpp"
+#include "temp_dir.hpp"
 
 namespace corvanta {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "corvanta-cred-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  [[nodiscard]] const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using testing::mode_of;
+using testing::TempDir;
 
 std::string read_bytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -44,12 +33,6 @@ std::string read_bytes(const fs::path& file) {
 void write_bytes(const fs::path& file, const std::string& bytes) {
   std::ofstream out(file, std::ios::binary);
   out << bytes;
-}
-
-mode_t mode_of(const fs::path& path) {
-  struct stat info {};
-  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-  return info.st_mode & 07777;
 }
 
 // A keyring stand-in whose health and failures the test decides.
@@ -111,7 +94,7 @@ struct FakeKeyring final : CredentialBackend {
 
 TEST(CredentialKeys, OnlyCredentialSettingsAndTheAccountSessionAreAccepted) {
   const auto state = std::make_shared<FakeKeyring::State>();
-  TempDir dir;
+  TempDir dir("corvanta-cred");
   CredentialService service(std::make_unique<FakeKeyring>(state), dir.path() / "credentials.json");
 
   for (const std::string_view key : credential_keys()) {
@@ -147,7 +130,7 @@ TEST(CredentialKeys, OnlyCredentialSettingsAndTheAccountSessionAreAccepted) {
 }
 
 TEST(CredentialKeys, AnOddKeyIsQuotedPrintablyAndShortened) {
-  TempDir dir;
+  TempDir dir("corvanta-cred");
   CredentialService service(nullptr, dir.path() / "credentials.json");
   auto got = service.get(std::string("bad\nkey\x01") + std::string(200, 'x'));
   ASSERT_FALSE(got.ok());
@@ -157,7 +140,7 @@ TEST(CredentialKeys, AnOddKeyIsQuotedPrintablyAndShortened) {
 // -------------------------------------------------------- file backend ----
 
 TEST(FileCredentialBackend, StoresReplacesAndDeletesEntries) {
-  TempDir dir;
+  TempDir dir("corvanta-cred");
   const fs::path file = dir.path() / "credentials.json";
   auto store = make_file_credential_backend(file);
 
@@ -201,7 +184,7 @@ TEST(FileCredentialBackend, KeepsAnyTextExactly) {
       {"NUL inside", std::string("before\0after", 12)},
       {"long", std::string(100000, 'k')},
   };
-  TempDir dir;
+  TempDir dir("corvanta-cred");
   const fs::path file = dir.path() / "credentials.json";
   for (const auto& c : cases) {
     ASSERT_TRUE(make_file_credential_backend(file)->set("account_session", c.value).ok()) << c.name;
@@ -212,7 +195,7 @@ TEST(FileCredentialBackend, KeepsAnyTextExactly) {
 }
 
 TEST(FileCredentialBackend, FileIsOwnerOnlyInsideAnOwnerOnlyFolder) {
-  TempDir dir;
+  TempDir dir("corvanta-cred");
   const fs::path folder = dir.path() / "share" / "corvanta";
   const fs::path file = folder / "credentials.json";
   const mode_t saved_umask = ::umask(0);  // the widest a caller could leave it
@@ -246,7 +229,7 @@ TEST(FileCredentialBackend, DamagedFileIsReportedAndLeftUntouched) {
       {"whitespace only", " \n", "it is not valid JSON (near byte 3)"},
       {"not UTF-8", "{\"openai_api_key\": \"sk-live-\xff\"}", "it is not valid JSON (near byte 29)"},
   };
-  TempDir dir;
+  TempDir dir("corvanta-cred");
   const fs::path file = dir.path() / "credentials.json";
   for (const auto& c : cases) {
     write_bytes(file, c.bytes);
@@ -273,7 +256,7 @@ TEST(FileCredentialBackend, DamagedFileIsReportedAndLeftUntouched) {
 }
 
 TEST(FileCredentialBackend, EntriesOfOtherNamesSurviveAWrite) {
-  TempDir dir;
+  TempDir dir("corvanta-cred");
   const fs::path file = dir.path() / "credentials.json";
   write_bytes(file, R"({"written_by_a_newer_version": "keep me"})");
   ASSERT_TRUE(make_file_credential_backend(file)->set("google_api_key", "AIza").ok());
@@ -282,7 +265,7 @@ TEST(FileCredentialBackend, EntriesOfOtherNamesSurviveAWrite) {
 }
 
 TEST(FileCredentialBackend, RefusesASymbolicLink) {
-  TempDir dir;
+  TempDir dir("corvanta-cred");
   const fs::path target = dir.path() / "elsewhere.json";
   const fs::path file = dir.path() / "credentials.json";
   write_bytes(target, "{}");
@@ -296,7 +279,7 @@ TEST(FileCredentialBackend, RefusesASymbolicLink) {
 // ------------------------------------------------------------- service ----
 
 struct ServiceFixture : ::testing::Test {
-  TempDir dir;
+  TempDir dir{"corvanta-cred"};
   fs::path file = dir.path() / "data" / "credentials.json";
   std::shared_ptr<FakeKeyring::State> keyring = std::make_shared<FakeKeyring::State>();
 };

@@ -17,10 +17,13 @@
 #include <utility>
 #include <vector>
 
+#include "temp_dir.hpp"
+
 namespace corvanta {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::TempDir;
 
 const std::string kFffd = "\xEF\xBF\xBD";
 const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + std::string("\0\0\0\rIHDR", 8);
@@ -389,24 +392,6 @@ TEST(GeneratedTable, EntryPageAndItsScriptsServe) {
 
 // --- the embed tool ---------------------------------------------------------
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::path(testing::TempDir()) / "corvanta-embed-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 void write_file(const fs::path& path, std::string_view content) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << content;
@@ -441,7 +426,7 @@ ProgramRun run_tool(const TempDir& scratch, const std::vector<fs::path>& args) {
 }
 
 TEST(EmbedTool, RefusesMissingOrEmptyInput) {
-  TempDir scratch;
+  TempDir scratch("corvanta-embed");
   ASSERT_FALSE(scratch.path().empty());
   fs::create_directories(scratch.path() / "empty" / "sub");
   const fs::path out = scratch.path() / "out.cpp";
@@ -476,7 +461,7 @@ int main() {
 )";
 
 TEST(EmbedTool, GeneratesACompilableSortedTableWithInlineScriptDigests) {
-  TempDir scratch;
+  TempDir scratch("corvanta-embed");
   ASSERT_FALSE(scratch.path().empty());
   const fs::path dist = scratch.path() / "dist";
   const std::string page =
@@ -520,7 +505,7 @@ TEST(EmbedTool, GeneratesACompilableSortedTableWithInlineScriptDigests) {
 }
 
 TEST(EmbedTool, LeavesAnUnchangedOutputUntouched) {
-  TempDir scratch;
+  TempDir scratch("corvanta-embed");
   ASSERT_FALSE(scratch.path().empty());
   const fs::path dist = scratch.path() / "dist";
   write_file(dist / "index.html", "<p>entry</p>");

@@ -3,9 +3,7 @@
 // Commands really run (scans and chats go to a loopback port with no
 // listener), so the bodies see whatever decoding let through.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <set>
@@ -15,12 +13,14 @@
 #include "http_test_server.hpp"
 #include "ipc_router.hpp"
 #include "reply_recorder.hpp"
+#include "temp_dir.hpp"
 
 namespace corvanta {
 namespace {
 
 using nlohmann::json;
 using testing::ReplyRecorder;
+using testing::TempDir;
 using testing::unused_port;
 
 constexpr const char* kOrigin = "corvanta://localhost";
@@ -29,9 +29,7 @@ constexpr const char* kOrigin = "corvanta://localhost";
 class Harness {
  public:
   Harness() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "corvanta-robust-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-    credentials_ = std::make_unique<CredentialService>(nullptr, dir_ / "credentials.json");
+    credentials_ = std::make_unique<CredentialService>(nullptr, dir_.path() / "credentials.json");
     pool_ = std::make_unique<WorkerPool>();
     dispatcher_ = std::make_unique<CommandDispatcher>(*pool_, ScanOptions{.probes = probes_, .host = "127.0.0.1"},
                                                       ChatOptions{std::chrono::seconds(2)});
@@ -42,11 +40,11 @@ class Harness {
     dispatcher_.reset();
     pool_.reset();  // joins: every task has answered after this
     credentials_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
   }
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
+  Harness(Harness&&) = delete;
+  Harness& operator=(Harness&&) = delete;
 
   IpcRouter& router() { return *router_; }
   [[nodiscard]] const std::string& token() const { return token_; }
@@ -56,7 +54,7 @@ class Harness {
   }
 
  private:
-  std::filesystem::path dir_;
+  const TempDir dir_{"corvanta-robust"};  // first, so it is removed after everything below
   const int closed_port_ = unused_port();
   const std::vector<ProbeTarget> probes_{{"Nobody", unused_port()}};
   const std::string token_ = make_bridge_token();

@@ -1,15 +1,14 @@
 // The IPC router: who may call, which routes exist, how bodies are read, and
 // what commands and the credential store answer through it.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "http_test_server.hpp"
 #include "ipc_router.hpp"
 #include "reply_recorder.hpp"
+#include "temp_dir.hpp"
 
 namespace corvanta {
 namespace {
@@ -18,28 +17,11 @@ using nlohmann::json;
 using testing::call;
 using testing::HttpTestServer;
 using testing::ScriptedResponse;
+using testing::TempDir;
 using testing::unused_port;
 
 constexpr const char* kAppOrigin = "corvanta://localhost";
 constexpr const char* kDevOrigin = "http://localhost:8081";
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "corvanta-ipc-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // The error text of an answer; fails the test when the body is not
 // {"error": "<text>"}.
@@ -60,7 +42,7 @@ class IpcRouterTest : public ::testing::Test {
 
   // Members are destroyed bottom-up: the pool joins its tasks before the
   // credential store they use goes away.
-  TempDir dir;
+  TempDir dir{"corvanta-ipc"};
   CredentialService credentials{nullptr, dir.path() / "credentials.json"};
   const std::vector<ProbeTarget> probes{{"Nobody", unused_port()}};
   const std::string token = make_bridge_token();

@@ -5,7 +5,6 @@
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 #include <libsecret/secret.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,11 +14,13 @@
 #include "linux/data_paths.hpp"
 #include "linux/gobject_ptr.hpp"
 #include "linux/secret_service_backend.hpp"
+#include "temp_dir.hpp"
 
 namespace corvanta::gtk {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::mode_of;
 
 // Never let these tests near the keyring or the data folder of whoever
 // runs them.
@@ -30,12 +31,6 @@ void require_session(std::initializer_list<std::string_view> modes) {
   }
   FAIL() << "run this suite through shell/tests/run_with_keyring.sh (see CMakeLists.txt); session: "
          << (mode != nullptr ? mode : "none");
-}
-
-mode_t mode_of(const fs::path& path) {
-  struct stat info {};
-  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-  return info.st_mode & 07777;
 }
 
 std::string error_of(const Result<void>& result) { return result ? "(succeeded)" : result.error().message; }
