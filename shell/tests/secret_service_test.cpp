@@ -33,7 +33,7 @@ void require_session(std::initializer_list<std::string_view> modes) {
          << (mode != nullptr ? mode : "none");
 }
 
-std::string error_of(const Result<void>& result) { return result ? "(succeeded)" : result.error().message; }
+// Any Result, Result<void> included.
 template <class T>
 std::string error_of(const Result<T>& result) {
   return result ? "(succeeded)" : result.error().message;
