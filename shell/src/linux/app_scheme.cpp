@@ -1,5 +1,6 @@
 #include "linux/app_scheme.hpp"
 
+#include <memory>
 #include <string>
 
 #include "linux/gobject_ptr.hpp"
@@ -32,9 +33,8 @@ void handle_request(WebKitURISchemeRequest* raw_request, gpointer data) {
   const char* path = webkit_uri_scheme_request_get_path(raw_request);
   // Decompressing the main bundle takes a few milliseconds: do it on a
   // worker and finish the request back on the main thread.
-  auto request = retain(raw_request);
   state->pool->post([table = state->table, path = std::string(path != nullptr ? path : ""),
-                     request = std::shared_ptr<WebKitURISchemeRequest>(request.release(), GObjectUnref{})]() {
+                     request = std::shared_ptr<WebKitURISchemeRequest>(retain(raw_request))]() {
     auto served = serve_embedded(*table, path);
     post_to_main([request, served = std::move(served)]() mutable {
       if (!served.ok()) {

@@ -64,7 +64,7 @@ void handle_request(WebKitURISchemeRequest* raw_request, gpointer data) {
   }
   request.body = read_body(raw_request, kMaxIpcBodyBytes);
 
-  auto shared_request = std::shared_ptr<WebKitURISchemeRequest>(retain(raw_request).release(), GObjectUnref{});
+  std::shared_ptr<WebKitURISchemeRequest> shared_request = retain(raw_request);
   HeaderList answer_headers = cors_headers(router, request.origin);
   router.handle(request, [shared_request, answer_headers](IpcResponse response) {
     post_to_main([shared_request, answer_headers, response = std::move(response)]() mutable {
