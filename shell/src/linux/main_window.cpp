@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "linux/gobject_ptr.hpp"
+
 namespace corvanta::gtk {
 namespace {
 
@@ -14,11 +16,10 @@ std::map<std::string, GtkWindow*, std::less<>>& registry() {
 void set_icon(GtkWindow* window, const ShellContext& context) {
   // gdk_pixbuf_new_from_data does not copy: keep the pixels alive with the pixbuf.
   auto* pixels = new WindowIconRgba(context.window_icon);
-  GdkPixbuf* icon = gdk_pixbuf_new_from_data(
+  const GObjectPtr<GdkPixbuf> icon(gdk_pixbuf_new_from_data(
       pixels->data(), GDK_COLORSPACE_RGB, TRUE, 8, kWindowIconSize, kWindowIconSize, kWindowIconSize * 4,
-      [](guchar* /*data*/, gpointer owner) { delete static_cast<WindowIconRgba*>(owner); }, pixels);
-  gtk_window_set_icon(window, icon);
-  g_object_unref(icon);
+      [](guchar* /*data*/, gpointer owner) { delete static_cast<WindowIconRgba*>(owner); }, pixels));
+  gtk_window_set_icon(window, icon.get());
 }
 
 // window.close() from the page, or an automation session ending: the window
