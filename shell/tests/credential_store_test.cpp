@@ -83,6 +83,10 @@ struct FakeKeyring final : CredentialBackend {
       }
       std::this_thread::yield();
     }
+    Visit(const Visit&) = delete;
+    Visit& operator=(const Visit&) = delete;
+    Visit(Visit&&) = delete;
+    Visit& operator=(Visit&&) = delete;
     ~Visit() { --state.in_flight; }
     State& state;
   };
@@ -100,7 +104,7 @@ TEST(CredentialKeys, OnlyCredentialSettingsAndTheAccountSessionAreAccepted) {
   for (const std::string_view key : credential_keys()) {
     EXPECT_TRUE(service.set(key, "v").ok()) << key;
   }
-  EXPECT_EQ(state->entries.size(), 8u);
+  EXPECT_EQ(state->entries.size(), 8U);
   for (const char* key : {"anthropic_oauth_token", "anthropic_api_key", "openai_api_key", "openai_session_token",
                           "google_api_key", "private_server_key", "account_session", "account_session-code-verifier"}) {
     EXPECT_TRUE(is_credential_key(key)) << key;
@@ -126,7 +130,7 @@ TEST(CredentialKeys, OnlyCredentialSettingsAndTheAccountSessionAreAccepted) {
     ASSERT_FALSE(removed.ok()) << key;
     EXPECT_EQ(removed.error().message, expected);
   }
-  EXPECT_EQ(state->entries.size(), 8u);
+  EXPECT_EQ(state->entries.size(), 8U);
 }
 
 TEST(CredentialKeys, AnOddKeyIsQuotedPrintablyAndShortened) {
@@ -202,8 +206,8 @@ TEST(FileCredentialBackend, FileIsOwnerOnlyInsideAnOwnerOnlyFolder) {
   const bool stored = make_file_credential_backend(file)->set("openai_api_key", "sk-1").ok();
   ::umask(saved_umask);
   ASSERT_TRUE(stored);
-  EXPECT_EQ(mode_of(folder), 0700u);
-  EXPECT_EQ(mode_of(file), 0600u);
+  EXPECT_EQ(mode_of(folder), 0700U);
+  EXPECT_EQ(mode_of(file), 0600U);
 
   // A mode someone widened is narrowed again on the next read.
   fs::permissions(file,
@@ -211,7 +215,7 @@ TEST(FileCredentialBackend, FileIsOwnerOnlyInsideAnOwnerOnlyFolder) {
   auto got = make_file_credential_backend(file)->get("openai_api_key");
   ASSERT_TRUE(got.ok()) << got.error().message;
   EXPECT_EQ(*got, "sk-1");
-  EXPECT_EQ(mode_of(file), 0600u);
+  EXPECT_EQ(mode_of(file), 0600U);
 }
 
 TEST(FileCredentialBackend, DamagedFileIsReportedAndLeftUntouched) {
@@ -396,6 +400,7 @@ TEST_F(ServiceFixture, KeysStayInTheFileWhenTheKeyringRefusesThem) {
 TEST_F(ServiceFixture, OperationsFromManyThreadsNeverOverlap) {
   CredentialService service(std::make_unique<FakeKeyring>(keyring), file);
   std::vector<std::thread> threads;
+  threads.reserve(4);
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&service, t] {
       const std::string key(credential_keys()[static_cast<std::size_t>(t)]);

@@ -387,7 +387,7 @@ TEST(GeneratedTable, EntryPageAndItsScriptsServe) {
     EXPECT_EQ(script->content_type, "text/javascript") << path;
     ++scripts;
   }
-  EXPECT_GE(scripts, 1u);
+  EXPECT_GE(scripts, 1U);
 }
 
 // --- the embed tool ---------------------------------------------------------
@@ -415,6 +415,7 @@ ProgramRun run_program(const TempDir& scratch, const std::vector<std::string>& a
   std::string command;
   for (const auto& arg : argv) command += quote(arg) + " ";
   command += ">" + quote(out.string()) + " 2>" + quote(err.string());
+  // NOLINTNEXTLINE(cert-env33-c): the shell is what redirects the output into the files
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out), read_file(err)};
 }
@@ -472,7 +473,7 @@ TEST(EmbedTool, GeneratesACompilableSortedTableWithInlineScriptDigests) {
   write_file(dist / ".hidden", "dot");
   write_file(dist / "Z.txt", "capital sorts first");
   // Names that must be escaped in a string literal or could end a comment.
-  write_file(dist / "q\"uote\\back?slash\\", "odd");
+  write_file(dist / R"(q"uote\back?slash\)", "odd");
   write_file(dist / "line\nbreak", "");
   write_file(dist / "\xC3\xA9t\xC3\xA9.txt", std::string(3000, '\xFF'));
   const fs::path out = scratch.path() / "table.cpp";
@@ -481,9 +482,9 @@ TEST(EmbedTool, GeneratesACompilableSortedTableWithInlineScriptDigests) {
 
   write_file(scratch.path() / "list.cpp", kListTable);
   const std::string program = (scratch.path() / "list").string();
-  const ProgramRun compile =
-      run_program(scratch, {CORVANTA_CXX, "-std=c++20", "-Wall", "-Wextra", "-Werror", "-I" CORVANTA_SHELL_SRC,
-                            (scratch.path() / "list.cpp").string(), out.string(), "-o", program});
+  const ProgramRun compile = run_program(
+      scratch, {CORVANTA_CXX, "-std=c++20", "-Wall", "-Wextra", "-Werror", std::string("-I") + CORVANTA_SHELL_SRC,
+                (scratch.path() / "list.cpp").string(), out.string(), "-o", program});
   ASSERT_EQ(compile.exit_code, 0) << compile.err;
   const ProgramRun list = run_program(scratch, {program});
   ASSERT_EQ(list.exit_code, 0);

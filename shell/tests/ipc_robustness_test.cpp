@@ -67,7 +67,7 @@ class Harness {
 // Problems with one answer, or "" when it is well-formed.
 std::string check_answer(const IpcResponse& response) {
   static const std::set<int> kStatuses = {200, 400, 403, 404, 405, 413, 500, 503};
-  if (kStatuses.count(response.status) == 0) return "unexpected status " + std::to_string(response.status);
+  if (!kStatuses.contains(response.status)) return "unexpected status " + std::to_string(response.status);
   const json body = json::parse(response.body, nullptr, false);
   if (body.is_discarded()) return "answer is not JSON: " + response.body.substr(0, 200);
   if (response.status != 200 && !(body.is_object() && body.contains("error") && body["error"].is_string())) {
@@ -113,7 +113,7 @@ std::string repeated(const std::string& piece, std::size_t times) {
 TEST(IpcRobustness, MalformedBodiesGetErrorsNotCrashes) {
   auto harness = std::make_unique<Harness>();
   const std::string url = harness->chat_url();
-  const std::string megabyte(1024 * 1024, 'a');
+  const std::string megabyte(std::size_t{1024} * 1024, 'a');
   std::vector<std::string> bodies = {
       "not json",
       "{",
@@ -146,11 +146,11 @@ TEST(IpcRobustness, MalformedBodiesGetErrorsNotCrashes) {
       "\xEF\xBB\xBF{}",
       R"({"n":1e400})",
       R"({"n":-0,"m":123456789012345678901234567890})",
-      "{\"url\":\"" + url + "\",\"model\":\"m\",\"messages\":[],\"apiKey\":\"a\\r\\nX-Injected: 1\"}",
-      "{\"url\":\"" + url + "\",\"model\":\"m\\u0000\",\"messages\":[\"\\u0000\"]}",
+      R"({"url":")" + url + R"(","model":"m","messages":[],"apiKey":"a\r\nX-Injected: 1"})",
+      R"({"url":")" + url + R"(","model":"m\u0000","messages":["\u0000"]})",
       std::string(kMaxIpcBodyBytes + 1, ' '),
   };
-  std::mt19937 random(7);
+  std::mt19937 random(7);  // NOLINT(cert-msc32-c,cert-msc51-cpp): a fixed seed makes a failure repeatable
   for (int i = 0; i < 64; ++i) {
     std::string junk(random() % 4096, '\0');
     for (char& c : junk) c = static_cast<char>(random() & 0xFF);
@@ -184,7 +184,7 @@ void mutate(std::string& text, std::mt19937& random) {
                                                       "-",
                                                       "\xFF",
                                                       "\xC3",
-                                                      "\0",
+                                                      "",
                                                       "\\u0",
                                                       "\\ud800",
                                                       "\xED\xA0\x80",
@@ -205,6 +205,7 @@ void mutate(std::string& text, std::mt19937& random) {
   auto position = [&](std::size_t size) { return size == 0 ? 0 : static_cast<std::size_t>(random() % (size + 1)); };
   switch (random() % 6) {
     case 0:
+      // NOLINTNEXTLINE(bugprone-narrowing-conversions,cppcoreguidelines-narrowing-conversions): flips one bit of a char
       if (!text.empty()) text[random() % text.size()] ^= static_cast<char>(1U << (random() % 8));
       break;
     case 1:
@@ -212,6 +213,7 @@ void mutate(std::string& text, std::mt19937& random) {
       break;
     case 2: {
       const std::string& fragment = kFragments[random() % kFragments.size()];
+      // The empty fragment stands for one NUL byte.
       text.insert(position(text.size()), fragment.empty() ? std::string(1, '\0') : fragment);
       break;
     }
@@ -235,7 +237,7 @@ void mutate(std::string& text, std::mt19937& random) {
 }
 
 // A random JSON value of any type, a few levels deep at most.
-json random_value(std::mt19937& random, int depth = 0) {
+json random_value(std::mt19937& random, int depth = 0) {  // NOLINT(misc-no-recursion): bounded by `depth`
   static const std::vector<std::string> kStrings = {
       "", "m", "http://127.0.0.1:1", "openai_api_key", "ftp://x", "\xE2\x98\x83", "http://[::1", std::string(300, 'k')};
   switch (random() % (depth < 3 ? 8 : 6)) {
@@ -300,7 +302,7 @@ TEST(IpcRobustness, RandomMutationsOfValidRequestsAreAlwaysAnsweredOnce) {
       harness->request("/credential/status", "{}"),
   };
 
-  std::mt19937 random(20240611);
+  std::mt19937 random(20240611);  // NOLINT(cert-msc32-c,cert-msc51-cpp): a fixed seed makes a failure repeatable
   constexpr int kIterations = 2000;
   constexpr int kBatchSize = 50;
   std::vector<std::unique_ptr<Batch>> batches;

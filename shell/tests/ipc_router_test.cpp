@@ -320,7 +320,7 @@ TEST_F(IpcRouterTest, WithoutACredentialStoreCredentialRoutesAreUnavailable) {
 
 TEST_F(IpcRouterTest, AThrowingReplyIsContainedAndNotRepeated) {
   int calls = 0;
-  EXPECT_NO_THROW(router.handle(request("/nowhere"), [&](IpcResponse) {
+  EXPECT_NO_THROW(router.handle(request("/nowhere"), [&](const IpcResponse&) {
     ++calls;
     throw std::runtime_error("delivery failed");
   }));

@@ -55,8 +55,11 @@ GObjectPtr<SecretService> keyring() {
 
 ItemList items_with(const char* schema_name, const char* key) {
   GHashTable* attributes = g_hash_table_new(g_str_hash, g_str_equal);
+  // GHashTable holds gpointer; the search only reads these strings.
+  // NOLINTBEGIN(cppcoreguidelines-pro-type-const-cast)
   g_hash_table_insert(attributes, const_cast<char*>("xdg:schema"), const_cast<char*>(schema_name));
   g_hash_table_insert(attributes, const_cast<char*>("key"), const_cast<char*>(key));
+  // NOLINTEND(cppcoreguidelines-pro-type-const-cast)
   GError* error = nullptr;
   ItemList items(secret_service_search_sync(
       keyring().get(), nullptr, attributes,
@@ -129,7 +132,7 @@ TEST_F(WithKeyring, OneLabelledItemPerKeyInTheDefaultCollection) {
   ASSERT_TRUE(backend->set("openai_api_key", "sk-second").ok());
 
   ItemList items = items_with("app.corvanta.Credential", "openai_api_key");
-  ASSERT_EQ(g_list_length(items.get()), 1u) << "a second store replaces the item";
+  ASSERT_EQ(g_list_length(items.get()), 1U) << "a second store replaces the item";
   auto* item = static_cast<SecretItem*>(items->data);
   GCharPtr label(secret_item_get_label(item));
   EXPECT_STREQ(label.get(), "Corvanta: openai_api_key");
@@ -137,9 +140,9 @@ TEST_F(WithKeyring, OneLabelledItemPerKeyInTheDefaultCollection) {
   ASSERT_TRUE(collection);
   const std::string item_path = g_dbus_proxy_get_object_path(G_DBUS_PROXY(item));
   const std::string collection_path = g_dbus_proxy_get_object_path(G_DBUS_PROXY(collection.get()));
-  EXPECT_EQ(item_path.rfind(collection_path + "/", 0), 0u) << item_path << " is not in the default collection";
+  EXPECT_EQ(item_path.rfind(collection_path + "/", 0), 0U) << item_path << " is not in the default collection";
   ASSERT_TRUE(backend->remove("openai_api_key").ok());
-  EXPECT_EQ(g_list_length(items_with("app.corvanta.Credential", "openai_api_key").get()), 0u);
+  EXPECT_EQ(g_list_length(items_with("app.corvanta.Credential", "openai_api_key").get()), 0U);
 }
 
 TEST_F(WithKeyring, OtherApplicationsItemsAreNeitherReadNorTouched) {
@@ -197,7 +200,7 @@ TEST_F(LockedKeyring, IsReportedInsteadOfReadingAsEmpty) {
             "could not store openai_api_key in the system keyring: the system keyring's default collection is locked");
   EXPECT_EQ(error_of(backend->remove("openai_api_key")),
             "could not delete openai_api_key from the system keyring: the keyring holding it is locked");
-  EXPECT_EQ(g_list_length(items_with("app.corvanta.Credential", "openai_api_key").get()), 1u) << "nothing was deleted";
+  EXPECT_EQ(g_list_length(items_with("app.corvanta.Credential", "openai_api_key").get()), 1U) << "nothing was deleted";
 
   const fs::path file = fs::path(std::getenv("HOME")) / "data" / "credentials.json";
   CredentialService service(std::move(backend), file);
@@ -216,7 +219,8 @@ struct NoSecretService : ::testing::Test {
 };
 
 TEST_F(NoSecretService, TheBackendSaysWhyItCannotWork) {
-  const std::string mode = std::getenv("CORVANTA_TEST_KEYRING");
+  const char* session = std::getenv("CORVANTA_TEST_KEYRING");  // set: SetUp() checked it
+  const std::string mode = session != nullptr ? session : "";
   const std::string cause = mode == "no-bus"
                                 ? "Cannot autolaunch D-Bus without X11 $DISPLAY"
                                 : "The name org.freedesktop.secrets was not provided by any .service files";
@@ -248,14 +252,14 @@ TEST_F(NoSecretService, TheServiceKeepsKeysInTheOwnerOnlyFileAndSaysSo) {
   EXPECT_EQ(status.backend, "file");
   EXPECT_TRUE(status.fallback);
   EXPECT_EQ(status.notice, notice);
-  EXPECT_EQ(logged.rfind("Credentials: " + notice + " (the system keyring (Secret Service) cannot be reached: ", 0), 0u)
+  EXPECT_EQ(logged.rfind("Credentials: " + notice + " (the system keyring (Secret Service) cannot be reached: ", 0), 0U)
       << logged;
   EXPECT_EQ(logged.find("sk-ant-oat-secret"), std::string::npos);
 
   EXPECT_EQ(*service.get("anthropic_oauth_token"), "sk-ant-oat-secret");
   EXPECT_EQ(*make_file_credential_backend(file)->get("anthropic_oauth_token"), "sk-ant-oat-secret");
-  EXPECT_EQ(mode_of(file), 0600u);
-  EXPECT_EQ(mode_of(file.parent_path()), 0700u);
+  EXPECT_EQ(mode_of(file), 0600U);
+  EXPECT_EQ(mode_of(file.parent_path()), 0700U);
 }
 
 // ------------------------------------------------------------ data folder ----
@@ -269,13 +273,13 @@ TEST(DataPaths, TheDataFolderFollowsXdgAndIsOwnerOnly) {
   auto created = ensure_app_data_dir();
   ASSERT_TRUE(created.ok()) << error_of(created);
   EXPECT_EQ(*created, expected);
-  EXPECT_EQ(mode_of(expected), 0700u);
+  EXPECT_EQ(mode_of(expected), 0700U);
   EXPECT_EQ(credential_file_path(*created), expected / "credentials.json");
 
   fs::permissions(expected, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                 fs::perms::others_read | fs::perms::others_exec);
   ASSERT_TRUE(ensure_app_data_dir().ok());
-  EXPECT_EQ(mode_of(expected), 0700u);
+  EXPECT_EQ(mode_of(expected), 0700U);
 }
 
 // ------------------------------------------------------ a keyring that hangs ----
@@ -298,7 +302,7 @@ class SilentKeyring {
     g_dbus_connection_add_filter(connection_.get(), &SilentKeyring::swallow_calls, nullptr, nullptr);
     GVariant* reply = g_dbus_connection_call_sync(connection_.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
                                                   "org.freedesktop.DBus", "RequestName",
-                                                  g_variant_new("(su)", "org.freedesktop.secrets", 0u),
+                                                  g_variant_new("(su)", "org.freedesktop.secrets", 0U),
                                                   G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
     EXPECT_EQ(error, nullptr) << error_text(error);
     if (error != nullptr) {
