@@ -97,7 +97,6 @@ void start_event_loop(RunningShell& shell, AppBuilder& builder) {
   gtk::register_ipc_scheme(shell.web_context.get(), *shell.router);
 
   shell.content.reset(gtk::create_content_manager(token, {app_origin + "/*"}));
-  g_object_ref_sink(shell.content.get());
   shell.settings.reset(gtk::create_settings());
   std::vector<std::string> services(std::begin(build::kServiceBaseUrls), std::end(build::kServiceBaseUrls));
   shell.view_setup = {shell.web_context.get(), shell.content.get(), shell.settings.get(), &shell.navigation,
