@@ -1,7 +1,7 @@
 // The real app in a virtual display, driven through WebKitWebDriver: the
 // window, the page served from the app's own scheme, the native bridge and
 // its refusals, navigation rules, cross-origin reach and persistent storage.
-import { mkdtempSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
@@ -16,6 +16,34 @@ const env = {
   XDG_CACHE_HOME: join(home, 'cache'),
   XDG_CONFIG_HOME: join(home, 'config'),
 };
+
+// A stand-in "system browser": the desktop's default handler for web and mail
+// addresses, which only writes down what it was asked to open.
+const opened = join(home, 'opened.txt');
+function installFakeBrowser(): void {
+  const applications = join(env.XDG_DATA_HOME, 'applications');
+  mkdirSync(applications, { recursive: true });
+  mkdirSync(env.XDG_CONFIG_HOME, { recursive: true });
+  const script = join(home, 'fake-browser.sh');
+  writeFileSync(script, `#!/bin/sh\necho "$1" >> '${opened}'\n`, { mode: 0o755 });
+  writeFileSync(
+    join(applications, 'fake-browser.desktop'),
+    `[Desktop Entry]\nType=Application\nName=Fake browser\nExec=${script} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;x-scheme-handler/mailto;\n`,
+  );
+  writeFileSync(
+    join(env.XDG_CONFIG_HOME, 'mimeapps.list'),
+    '[Default Applications]\nx-scheme-handler/http=fake-browser.desktop\nx-scheme-handler/https=fake-browser.desktop\nx-scheme-handler/mailto=fake-browser.desktop\n',
+  );
+}
+
+async function openedAddresses(expected: number): Promise<string[]> {
+  for (let attempt = 0; attempt < 50; attempt += 1) {
+    const lines = existsSync(opened) ? readFileSync(opened, 'utf8').split('\n').filter(Boolean) : [];
+    if (lines.length >= expected) return lines;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  return existsSync(opened) ? readFileSync(opened, 'utf8').split('\n').filter(Boolean) : [];
+}
 
 // Calls the page's bridge the way the interface does and reports either the
 // result or the error text.
@@ -57,6 +85,7 @@ beforeAll(async () => {
       response.end();
     }
   });
+  installFakeBrowser();
   driver = await startDriver(env);
   session = await Session.create(driver, app);
   await session.setScriptTimeout(20000);
@@ -222,6 +251,26 @@ describe('navigation', () => {
        navigator.geolocation.getCurrentPosition(() => done('granted'), (e) => done('denied:' + e.code), { timeout: 5000 });`,
     );
     expect(outcome).toBe('denied:1');
+  });
+
+  test('a link or window.open to a web address goes to the system browser, and the page stays', async () => {
+    await session.navigate('corvanta://localhost/index.html');
+    await session.execute<void>(
+      `const link = document.createElement('a');
+       link.id = 'outside-link';
+       link.href = 'https://example.com/from-link';
+       link.textContent = 'outside';
+       const button = document.createElement('button');
+       button.id = 'outside-window';
+       button.textContent = 'open';
+       button.onclick = () => window.open('https://example.com/from-window-open');
+       document.body.prepend(link, button);`,
+    );
+    await session.click('#outside-link');
+    await session.click('#outside-window');
+    const addresses = await openedAddresses(2);
+    expect(addresses.sort()).toEqual(['https://example.com/from-link', 'https://example.com/from-window-open']);
+    expect(await session.currentUrl()).toBe('corvanta://localhost/index.html');
   });
 
   test('window.open makes no new web view', async () => {

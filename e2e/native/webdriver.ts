@@ -106,6 +106,13 @@ export class Session {
     return (await call('POST', `${this.base}/execute/async`, { script, args })) as T;
   }
 
+  // A real click, which counts as a user gesture (a script's click() does not).
+  async click(cssSelector: string): Promise<void> {
+    const element = (await call('POST', `${this.base}/element`, { using: 'css selector', value: cssSelector })) as Record<string, string>;
+    const id = Object.values(element)[0];
+    await call('POST', `${this.base}/element/${id}/click`, {});
+  }
+
   async setScriptTimeout(ms: number): Promise<void> {
     await call('POST', `${this.base}/timeouts`, { script: ms });
   }

@@ -57,9 +57,17 @@ gboolean on_decide_policy(WebKitWebView* /*view*/, WebKitPolicyDecision* decisio
   return TRUE;
 }
 
-// window.open and "open in new window" land here after the policy above; the
-// app never makes a second web view.
-GtkWidget* on_create(WebKitWebView* /*view*/, WebKitNavigationAction* /*action*/, gpointer /*data*/) { return nullptr; }
+// window.open lands here (a target=_blank link comes through the policy
+// above as a new-window action). The app never makes a second web view: a web
+// or mail address goes to the system's programs, anything else is dropped.
+GtkWidget* on_create(WebKitWebView* /*view*/, WebKitNavigationAction* action, gpointer data) {
+  const auto& policy = *static_cast<const NavigationPolicy*>(data);
+  const std::string uri = request_uri(webkit_navigation_action_get_request(action));
+  if (decide_navigation(policy, uri, NavigationKind::kNewWindow) == NavigationDecision::kOpenExternally) {
+    open_externally(uri);
+  }
+  return nullptr;
+}
 
 gboolean on_permission_request(WebKitWebView* /*view*/, WebKitPermissionRequest* request, gpointer /*data*/) {
   webkit_permission_request_deny(request);
@@ -135,7 +143,7 @@ WebKitWebView* create_web_view(const WebViewSetup& setup, bool controlled_by_aut
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): GLib user data is a plain gpointer; read back as const
   gpointer policy = const_cast<NavigationPolicy*>(setup.navigation);
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), policy);
-  g_signal_connect(view, "create", G_CALLBACK(on_create), nullptr);
+  g_signal_connect(view, "create", G_CALLBACK(on_create), policy);
   g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), nullptr);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), nullptr);
   if (build::kAutomation) g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
