@@ -48,6 +48,18 @@ export function localTimeOfDay(date: Date = now()): string {
   return timeZone === undefined ? date.toLocaleTimeString() : date.toLocaleTimeString(undefined, { timeZone });
 }
 
+/** The local date as the platform's locale writes it (3/1/2025), in the clock's time zone. */
+export function localDate(date: Date = now()): string {
+  return timeZone === undefined ? date.toLocaleDateString() : date.toLocaleDateString(undefined, { timeZone });
+}
+
+/** The local hour, 0 to 23, in the clock's time zone. */
+export function localHour(date: Date = now()): number {
+  if (timeZone === undefined) return date.getHours();
+  const hour = new Intl.DateTimeFormat('en-US', { timeZone, hour: 'numeric', hourCycle: 'h23' }).format(date);
+  return Number(hour);
+}
+
 /** Replaces the clock (tests); `fn` is asked for the time on every call. */
 export function setClock(fn: Clock, options: ClockOptions = {}): void {
   if (options.timeZone !== undefined) {

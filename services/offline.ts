@@ -1,7 +1,7 @@
 // Answers a message while the network is down: with the on-device model when
 // one is loaded, otherwise with a few built-in commands, a search of the
 // stored conversations, a cached answer, or a notice that the question waits.
-import { localTimeOfDay, now, nowMs } from '../platform/clock';
+import { localDate, localTimeOfDay, now, nowMs } from '../platform/clock';
 import { findCachedResponse, getQueueCount, queueOfflineMessage, searchHistory, type CachedResponse, type MessageRecord } from '../storage/sqlite';
 import {
   CALENDAR_TODAY_ANSWER,
@@ -41,7 +41,7 @@ const RECALL_WORDS = /помнишь|запомнил|remember|найди|search
 function localCommand(text: string): string | null {
   if (TIME_PATTERN.test(text)) {
     const date = now();
-    return `🕐 ${localTimeOfDay(date)} (${date.toLocaleDateString()})`;
+    return `🕐 ${localTimeOfDay(date)} (${localDate(date)})`;
   }
   // This platform has no calendar to read.
   if (CALENDAR_TODAY_PATTERN.test(text)) return CALENDAR_TODAY_ANSWER;
@@ -54,7 +54,7 @@ function recordDate(record: MessageRecord): string {
   const stored: unknown = record.created_at;
   if (typeof stored !== 'string') return '';
   const date = new Date(stored);
-  return Number.isNaN(date.getTime()) ? stored : date.toLocaleDateString();
+  return Number.isNaN(date.getTime()) ? stored : localDate(date);
 }
 
 function contentOf(record: MessageRecord): string {

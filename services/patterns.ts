@@ -2,7 +2,7 @@
 // back to become patterns whose confidence climbs from day to day, and the
 // mood of the latest messages and the time of day give a few hints. The state
 // lives in the memory file proactive-state.json.
-import { now } from '../platform/clock';
+import { localHour, now } from '../platform/clock';
 import { readFile, writeFile } from './memory';
 import { getTodayRaw } from './rawLog';
 
@@ -130,7 +130,7 @@ export async function analyzePatterns(): Promise<PatternState> {
   }
 
   const trend = moodOf(userMessages.map((entry) => (typeof entry.content === 'string' ? entry.content : '')));
-  const period = timeOfDay(moment.getHours());
+  const period = timeOfDay(localHour(moment));
   const suggestions: string[] = [];
   if (trend === 'positive') suggestions.push(SUGGESTIONS.positive);
   if (trend === 'negative') suggestions.push(SUGGESTIONS.negative);
