@@ -1,7 +1,7 @@
 // The real app in a virtual display, driven through WebKitWebDriver: the
 // window, the page served from the app's own scheme, the native bridge and
 // its refusals, navigation rules, cross-origin reach and persistent storage.
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
@@ -120,6 +120,28 @@ describe('window and page', () => {
     await session.navigate('corvanta://localhost/settings/');
     expect(await session.execute<boolean>('return !!document.getElementById("root");')).toBe(true);
     await session.navigate('corvanta://localhost/index.html');
+  });
+});
+
+// Process name and parent id from /proc/<pid>/stat ("pid (name) state ppid ...").
+function processInfo(pid: string): { name: string; parent: string } | null {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    const close = stat.lastIndexOf(')');
+    return { name: stat.slice(stat.indexOf('(') + 1, close), parent: stat.slice(close + 2).split(' ')[1] ?? '' };
+  } catch {
+    return null;
+  }
+}
+
+describe('web process', () => {
+  test("runs inside the sandbox (bubblewrap)", () => {
+    const webProcesses = readdirSync('/proc')
+      .filter((entry) => /^\d+$/.test(entry))
+      .map((pid) => processInfo(pid))
+      .filter((info) => info?.name.startsWith('WebKitWebProces'));
+    expect(webProcesses.length).toBeGreaterThan(0);
+    for (const info of webProcesses) expect(processInfo(info!.parent)?.name).toBe('bwrap');
   });
 });
 
