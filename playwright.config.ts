@@ -1,6 +1,6 @@
 import { join, resolve } from 'node:path';
 import { defineConfig, type ReporterDescription } from '@playwright/test';
-import { freePort } from './e2e/support/freePort';
+import { freePort } from './testing/freePort';
 
 // The built page (dist/) is served by `vite preview` on a free loopback port.
 // The config is evaluated again in every worker, so the port chosen by the
@@ -17,7 +17,7 @@ export default defineConfig({
   testDir: 'e2e',
   // WebKitWebDriver tests against the real app live there and run elsewhere.
   testIgnore: ['native/**'],
-  globalSetup: './e2e/support/requireBuild.ts',
+  globalSetup: './testing/requireBuild.ts',
   outputDir: 'test-results',
   fullyParallel: true,
   forbidOnly: Boolean(process.env.CI),

@@ -1,5 +1,5 @@
 import { expect, test } from '@playwright/test';
-import { collectPageErrors } from './support/pageErrors';
+import { collectPageErrors } from '../testing/pageErrors';
 
 test.describe('page shell', () => {
   test('loads the built page with its title, language, icon and dark root', async ({ page }) => {

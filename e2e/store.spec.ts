@@ -1,8 +1,8 @@
 // The store, memory files and activity log against Chromium's real local
 // storage on the app's origin.
 import { expect, test, type Page } from '@playwright/test';
-import { collectPageErrors } from './support/pageErrors';
-import { openStoreHarness } from './support/storeHarness';
+import { collectPageErrors } from '../testing/pageErrors';
+import { openStoreHarness } from '../testing/storeHarness';
 
 function local(page: Page, key: string): Promise<string | null> {
   return page.evaluate((k) => localStorage.getItem(k), key);

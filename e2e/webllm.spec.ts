@@ -8,9 +8,9 @@ import { basename, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium, expect, test, type Page } from '@playwright/test';
 import { build } from 'vite';
-import { sendText, startFakeServer, type FakeServer } from './support/fakeHttpServer';
+import { sendText, startFakeServer, type FakeServer } from '../testing/fakeHttpServer';
 
-const HARNESS_ENTRY = fileURLToPath(new URL('./support/webllmHarness.ts', import.meta.url));
+const HARNESS_ENTRY = fileURLToPath(new URL('../testing/webllmHarness.ts', import.meta.url));
 const ROOT = fileURLToPath(new URL('..', import.meta.url));
 const MODEL_ID = 'Llama-3.2-1B-Instruct-q4f16_1-MLC';
 

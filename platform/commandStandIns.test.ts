@@ -2,7 +2,7 @@
 // cases go through invoke() with no bridge present, as the page would.
 import type { ServerResponse } from 'node:http';
 import { afterEach, beforeAll, describe, expect, test, vi } from 'vitest';
-import { closedPort, sendJson, sendText, startFakeServer, type FakeServer } from '../e2e/support/fakeHttpServer';
+import { closedPort, sendJson, sendText, startFakeServer, type FakeServer } from '../testing/fakeHttpServer';
 import { createCommandStandIns } from './commandStandIns';
 import type { CommandName } from './commands';
 import { invoke } from './invoke';

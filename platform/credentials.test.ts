@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, test, vi } from 'vitest';
-import { FAKE_BRIDGE_TOKEN, installFakeBridge, type FakeBridge } from '../e2e/support/fakeBridge';
-import { sendJson, sendText, type FakeHandler } from '../e2e/support/fakeHttpServer';
+import { FAKE_BRIDGE_TOKEN, installFakeBridge, type FakeBridge } from '../testing/fakeBridge';
+import { sendJson, sendText, type FakeHandler } from '../testing/fakeHttpServer';
 import { isCredentialKey, type CredentialKey } from './credentialKeys';
 
 let bridge: FakeBridge | null = null;

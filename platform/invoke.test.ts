@@ -1,8 +1,8 @@
 // invoke() inside the native shell: a real HTTP server speaks the IPC
 // protocol and the bridge object points at it.
 import { afterEach, describe, expect, test, vi } from 'vitest';
-import { FAKE_BRIDGE_TOKEN, installFakeBridge, type FakeBridge } from '../e2e/support/fakeBridge';
-import { closedPort, sendJson, sendText, startFakeServer } from '../e2e/support/fakeHttpServer';
+import { FAKE_BRIDGE_TOKEN, installFakeBridge, type FakeBridge } from '../testing/fakeBridge';
+import { closedPort, sendJson, sendText, startFakeServer } from '../testing/fakeHttpServer';
 import { invoke } from './invoke';
 
 let bridge: FakeBridge | null = null;

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, test } from 'vitest';
 import { setClock, setFixedClock } from '../platform/clock';
 import { clearMessages, getMessages, saveMessage, searchHistory } from './sqlite';
-import { resetStore, useFreshStore, type FreshStore } from './testing/freshStore';
+import { resetStore, useFreshStore, type FreshStore } from '../testing/freshStore';
 
 let store: FreshStore;
 

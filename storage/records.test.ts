@@ -25,7 +25,7 @@ import {
   setSetting,
   type RawLogEntry,
 } from './sqlite';
-import { resetStore, useFreshStore, type FreshStore } from './testing/freshStore';
+import { resetStore, useFreshStore, type FreshStore } from '../testing/freshStore';
 
 let store: FreshStore;
 

@@ -1,8 +1,8 @@
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
-import { FAKE_BRIDGE_TOKEN, installFakeBridge, type FakeBridge } from '../e2e/support/fakeBridge';
-import { sendJson, type FakeHandler } from '../e2e/support/fakeHttpServer';
+import { FAKE_BRIDGE_TOKEN, installFakeBridge, type FakeBridge } from '../testing/fakeBridge';
+import { sendJson, type FakeHandler } from '../testing/fakeHttpServer';
 import { CREDENTIAL_SETTINGS, getSetting, setSetting, useCredentialStore } from './sqlite';
-import { resetStore, useFreshStore, type FreshStore } from './testing/freshStore';
+import { resetStore, useFreshStore, type FreshStore } from '../testing/freshStore';
 
 let store: FreshStore;
 let bridge: FakeBridge | null = null;

@@ -5,8 +5,8 @@ import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, writeFil
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { startLoopbackServer, type LoopbackServer } from './loopbackServer';
-import { Session, startDriver, type Driver } from './webdriver';
+import { startFakeServer, type FakeServer } from '../../testing/fakeHttpServer';
+import { Session, startDriver, type Driver } from '../../testing/webdriver';
 
 const app = process.env.CORVANTA_APP ?? '';
 const home = mkdtempSync(join(tmpdir(), 'corvanta-app-'));
@@ -61,18 +61,18 @@ type Reply = { status: number; body: { error?: string } & Record<string, unknown
 
 let driver: Driver;
 let session: Session;
-let peer: LoopbackServer;
+let peer: FakeServer;
 
 beforeAll(async () => {
   expect(app, 'CORVANTA_APP names the app binary').not.toBe('');
-  peer = await startLoopbackServer((request, response) => {
-    if (request.url === '/v1/chat/completions') {
+  peer = await startFakeServer((request, response) => {
+    if (request.path === '/v1/chat/completions') {
       response.writeHead(200, { 'Content-Type': 'application/json' });
       response.end(JSON.stringify({ choices: [{ message: { content: 'hello from loopback' } }], echo: JSON.parse(request.body) as unknown }));
-    } else if (request.url === '/plain.json') {
+    } else if (request.path === '/plain.json') {
       response.writeHead(200, { 'Content-Type': 'application/json' });
       response.end('{"answer":42}');
-    } else if (request.url === '/frame.html') {
+    } else if (request.path === '/frame.html') {
       // A page of another origin that tries the bridge from inside a frame.
       response.writeHead(200, { 'Content-Type': 'text/html' });
       response.end(`<script>
@@ -154,10 +154,10 @@ describe('native bridge', () => {
 
   test('chat_local reaches a loopback server and hands back its reply', async () => {
     const messages = [{ role: 'user', content: 'hi' }];
-    const reply = await session.executeAsync<Reply>(callCommand, ['chat_local', { url: peer.origin, model: 'tiny', messages, apiKey: 'k' }]);
+    const reply = await session.executeAsync<Reply>(callCommand, ['chat_local', { url: peer.url, model: 'tiny', messages, apiKey: 'k' }]);
     expect(reply.status).toBe(200);
     expect(reply.body.choices).toEqual([{ message: { content: 'hello from loopback' } }]);
-    const sent = peer.requests.find((r) => r.url === '/v1/chat/completions');
+    const sent = peer.requests.find((r) => r.path === '/v1/chat/completions');
     expect(sent?.headers.authorization).toBe('Bearer k');
     expect(sent?.body).toBe('{"max_tokens":4096,"messages":[{"content":"hi","role":"user"}],"model":"tiny","temperature":0.7}');
   });
@@ -209,7 +209,7 @@ describe('native bridge', () => {
        frame.src = src;
        document.body.appendChild(frame);
        setTimeout(() => done({ reached: false, error: 'no message' }), 10000);`,
-      [source(peer.origin)],
+      [source(peer.url)],
     );
     if (outcome.reached) expect(outcome.status).toBe(403);
   });
@@ -262,7 +262,7 @@ describe('credential store', () => {
 describe('navigation', () => {
   test('the main frame stays on the app origin', async () => {
     await session.navigate('corvanta://localhost/index.html');
-    await session.execute<void>(`location.href = ${JSON.stringify(peer.origin + '/plain.json')};`);
+    await session.execute<void>(`location.href = ${JSON.stringify(peer.url + '/plain.json')};`);
     await new Promise((r) => setTimeout(r, 1500));
     expect(await session.currentUrl()).toMatch(/^corvanta:\/\/localhost\//);
   });
@@ -307,13 +307,13 @@ describe('cross-origin reach', () => {
     const result = await session.executeAsync<unknown>(
       `const [url, done] = arguments;
        fetch(url).then((r) => r.json()).then(done, (e) => done(String(e)));`,
-      [`${peer.origin}/plain.json`],
+      [`${peer.url}/plain.json`],
     );
     expect(result).toEqual({ answer: 42 });
   });
 
   test('an address outside the allowlist stays blocked without CORS headers', async () => {
-    const other = await startLoopbackServer((_request, response) => {
+    const other = await startFakeServer((_request, response) => {
       response.writeHead(200, { 'Content-Type': 'application/json' });
       response.end('{"answer":42}');
     }, '127.0.0.2');
@@ -321,7 +321,7 @@ describe('cross-origin reach', () => {
       const result = await session.executeAsync<unknown>(
         `const [url, done] = arguments;
          fetch(url).then((r) => r.json()).then(done, (e) => done('blocked: ' + e));`,
-        [`${other.origin}/plain.json`],
+        [`${other.url}/plain.json`],
       );
       expect(String(result)).toMatch(/^blocked/);
     } finally {

@@ -7,10 +7,10 @@
 import { createServer } from 'node:http';
 import { fileURLToPath } from 'node:url';
 import { chromium } from '@playwright/test';
-import { bundleForPage } from '../../e2e/support/bundleForPage.mjs';
+import { bundleForPage } from '../../testing/bundleForPage.mjs';
 
 const calls = Number(process.argv[2] ?? 300);
-const entry = fileURLToPath(new URL('../../e2e/harness/storeHarness.ts', import.meta.url));
+const entry = fileURLToPath(new URL('../../testing/storeHarnessPage.ts', import.meta.url));
 const script = await bundleForPage(entry);
 
 const server = createServer((request, response) => {

@@ -1,0 +1,85 @@
+// The user's private OpenAI-compatible server (Ollama, LM Studio, ...): its
+// configuration from the settings, and one chat request to it.
+import { getSetting } from '../../storage/sqlite';
+import { fetchText } from '../http/outsideFetch';
+import type { ChatMessage } from './providers';
+import { getRequestTimeouts } from '../http/requestTimeouts';
+import { textAt } from '../http/replyFields';
+
+export interface PrivateServerConfig {
+  /** The address as typed, with one trailing "/" removed. */
+  url: string;
+  apiKey?: string;
+  enabled: true;
+}
+
+export interface PrivateServerAnswer {
+  content: string;
+  model: string;
+}
+
+/** The configuration, read afresh at every use; null unless switched on with an address. */
+export async function getPrivateServerConfig(): Promise<PrivateServerConfig | null> {
+  const [url, apiKey, enabled] = await Promise.all([
+    getSetting('private_server_url'),
+    getSetting('private_server_key'),
+    getSetting('private_server_enabled'),
+  ]);
+  if (!url || enabled !== 'true') return null;
+  const config: PrivateServerConfig = { url: url.endsWith('/') ? url.slice(0, -1) : url, enabled: true };
+  if (apiKey) config.apiKey = apiKey;
+  return config;
+}
+
+export async function isPrivateServerActive(): Promise<boolean> {
+  return (await getPrivateServerConfig()) !== null;
+}
+
+/** The key as a bearer token; no header without a key. */
+function authorization(config: PrivateServerConfig): Record<string, string> {
+  return config.apiKey ? { Authorization: `Bearer ${config.apiKey}` } : {};
+}
+
+/**
+ * The first model the server lists, or the empty text when it lists none or
+ * cannot be asked. Servers such as Ollama refuse a request without a model
+ * ("model is required"), while others pick their loaded model themselves.
+ */
+async function firstListedModel(config: PrivateServerConfig): Promise<string> {
+  try {
+    const { ok, text } = await fetchText(
+      `${config.url}/v1/models`,
+      { headers: authorization(config) },
+      getRequestTimeouts().privateServerModels,
+    );
+    return ok ? (textAt(JSON.parse(text), 'data', 0, 'id') ?? '') : '';
+  } catch {
+    return '';
+  }
+}
+
+/** Truncates to `max` characters without splitting a surrogate pair. */
+function firstCharacters(text: string, max: number): string {
+  return Array.from(text).slice(0, max).join('');
+}
+
+export async function chatWithPrivateServer(messages: ChatMessage[], model?: string): Promise<PrivateServerAnswer> {
+  const config = await getPrivateServerConfig();
+  if (!config) throw new Error('Private server not configured');
+  const requested = model || (await firstListedModel(config));
+  const { status, ok, text } = await fetchText(
+    `${config.url}/v1/chat/completions`,
+    {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json', ...authorization(config) },
+      body: JSON.stringify({ model: requested, messages, max_tokens: 4096, temperature: 0.7 }),
+    },
+    getRequestTimeouts().privateServer,
+  );
+  if (!ok) throw new Error(`Private server error (${status}): ${firstCharacters(text, 200)}`);
+  const reply: unknown = JSON.parse(text);
+  return {
+    content: textAt(reply, 'choices', 0, 'message', 'content') ?? '',
+    model: textAt(reply, 'model') || requested || 'private',
+  };
+}

@@ -1,0 +1,39 @@
+// Google Gemini generateContent.
+import { getServiceConfig } from '../../../platform/config';
+import { getRequestTimeouts } from '../../http/requestTimeouts';
+import { splitSystem } from './conversation';
+import { postJson } from './postJson';
+import { countAt, errorTextAt, textAt } from '../../http/replyFields';
+import { DEFAULT_MODELS, type AIResponse, type ChatMessage, type ProviderOptions } from './types';
+
+const API_ERROR = 'Google API error';
+
+export async function askGoogle(messages: ChatMessage[], options: ProviderOptions): Promise<AIResponse> {
+  const model = options.model || DEFAULT_MODELS.google;
+  const { system, hasSystem, rest } = splitSystem(messages);
+  const contents = rest.map((message) => ({
+    role: message.role === 'assistant' ? 'model' : 'user',
+    parts: [{ text: message.content }],
+  }));
+  const body = hasSystem ? { contents, systemInstruction: { parts: [{ text: system }] } } : { contents };
+  const { ok, reply } = await postJson(
+    // The model id is the user's text: encoded, it stays one path segment.
+    `${getServiceConfig().geminiBaseUrl}/v1beta/models/${encodeURIComponent(model)}:generateContent`,
+    body,
+    {
+      // In the header rather than the query, where the key would end up in
+      // logs and in the texts of network errors.
+      headers: { 'x-goog-api-key': options.apiKey ?? '' },
+      timeoutMs: getRequestTimeouts().provider,
+      errorText: API_ERROR,
+    },
+  );
+  if (!ok) throw new Error(errorTextAt(reply, 'error', 'message') ?? API_ERROR);
+  return {
+    // A reply without candidates (a blocked prompt, for one) is an empty answer, not a failure.
+    content: textAt(reply, 'candidates', 0, 'content', 'parts', 0, 'text') ?? '',
+    model,
+    tokensUsed: countAt(reply, 'usageMetadata', 'promptTokenCount') + countAt(reply, 'usageMetadata', 'candidatesTokenCount'),
+    provider: 'google',
+  };
+}

@@ -1,0 +1,28 @@
+// The maker's hosted proxy: answers without credentials and catches every
+// failed provider call.
+import { getServiceConfig } from '../../../platform/config';
+import { getRequestTimeouts } from '../../http/requestTimeouts';
+import { postJson } from './postJson';
+import { countAt, errorTextAt, textAt } from '../../http/replyFields';
+import type { AIResponse, ChatMessage } from './types';
+
+const PROXY_ERROR = 'Backend proxy error';
+const PROXY_MODEL = 'gemini-2.5-flash';
+
+/** Who is asking: "anonymous" without credentials, "fallback" after a provider failed. */
+export type CallerTag = 'anonymous' | 'fallback';
+
+export async function askProxy(messages: ChatMessage[], callerTag: CallerTag): Promise<AIResponse> {
+  const { ok, reply } = await postJson(
+    `${getServiceConfig().proxyBaseUrl}/api/chat`,
+    { messages, userId: callerTag, deviceId: callerTag, tier: 'free' },
+    { timeoutMs: getRequestTimeouts().proxy, errorText: PROXY_ERROR },
+  );
+  if (!ok) throw new Error(errorTextAt(reply, 'error') ?? PROXY_ERROR);
+  return {
+    content: textAt(reply, 'content') || textAt(reply, 'message') || '',
+    model: textAt(reply, 'model') || PROXY_MODEL,
+    tokensUsed: countAt(reply, 'tokensUsed'),
+    provider: 'google',
+  };
+}

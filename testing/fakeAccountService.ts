@@ -1,0 +1,141 @@
+// A small account service for tests: a real HTTP server on 127.0.0.1 that
+// answers the authentication endpoints (sign-up, password sign-in, user,
+// sign-out) and the table endpoints (select with eq./is.null filters, insert,
+// upsert) the way the hosted service does, recording every request.
+import type { ServerResponse } from 'node:http';
+import { sendJson, startFakeServer, type FakeServer, type RecordedRequest } from './fakeHttpServer';
+
+export const FAKE_ANON_KEY = 'fake-anon-key';
+
+export interface FakeUser {
+  id: string;
+  email: string;
+  password: string;
+}
+
+export type Row = Record<string, unknown>;
+
+export type TableName = 'user_memory' | 'user_settings' | 'user_messages';
+
+export interface FakeFailure {
+  status: number;
+  message: string;
+  code?: string;
+}
+
+export interface FakeAccountService extends FakeServer {
+  users: FakeUser[];
+  /** Rows per table, as stored. */
+  tables: Record<TableName, Row[]>;
+  /** The next requests to a table (or "logout") fail with this until cleared. */
+  failures: Record<string, FakeFailure | undefined>;
+  /** Requests to the table endpoints only, in order. */
+  tableRequests(): RecordedRequest[];
+}
+
+function base64url(value: unknown): string {
+  return Buffer.from(JSON.stringify(value)).toString('base64url');
+}
+
+function sessionFor(user: FakeUser): Row {
+  const expiresAt = Math.floor(Date.now() / 1000) + 3600;
+  const claims = { sub: user.id, email: user.email, role: 'authenticated', aud: 'authenticated', exp: expiresAt };
+  return {
+    access_token: `${base64url({ alg: 'HS256', typ: 'JWT' })}.${base64url(claims)}.c2lnbmF0dXJl`,
+    token_type: 'bearer',
+    expires_in: 3600,
+    expires_at: expiresAt,
+    refresh_token: `refresh-${user.id}`,
+    user: userJson(user),
+  };
+}
+
+function userJson(user: FakeUser): Row {
+  return { id: user.id, aud: 'authenticated', role: 'authenticated', email: user.email, app_metadata: {}, user_metadata: {}, created_at: '2025-01-01T00:00:00Z' };
+}
+
+function authError(response: ServerResponse, status: number, code: string, message: string): void {
+  sendJson(response, status, { code, error_code: code, msg: message, message });
+}
+
+/** Applies "column=eq.value" and "column=is.null" filters of a table query. */
+function filterRows(rows: Row[], query: URLSearchParams): Row[] {
+  let result = rows;
+  for (const [column, condition] of query) {
+    if (column === 'select' || column === 'columns' || column === 'on_conflict') continue;
+    if (condition.startsWith('eq.')) result = result.filter((row) => String(row[column]) === condition.slice(3));
+    else if (condition === 'is.null') result = result.filter((row) => row[column] === null || row[column] === undefined);
+  }
+  return result;
+}
+
+function pick(rows: Row[], select: string | null): Row[] {
+  if (!select || select === '*') return rows;
+  const columns = select.split(',').map((c) => c.trim());
+  return rows.map((row) => Object.fromEntries(columns.filter((c) => c in row).map((c) => [c, row[c]])));
+}
+
+export async function startFakeAccountService(): Promise<FakeAccountService> {
+  const users: FakeUser[] = [];
+  const tables: Record<TableName, Row[]> = { user_memory: [], user_settings: [], user_messages: [] };
+  const failures: Record<string, FakeFailure | undefined> = {};
+
+  const server = await startFakeServer((request, response) => {
+    const url = new URL(request.path, 'http://fake');
+    const body: unknown = request.body ? JSON.parse(request.body) : null;
+
+    if (url.pathname === '/auth/v1/signup' && request.method === 'POST') {
+      const { email, password } = body as { email: string; password: string };
+      if (users.some((u) => u.email === email.toLowerCase())) return authError(response, 422, 'user_already_exists', 'User already registered');
+      const user = { id: `user-${users.length + 1}`, email: email.toLowerCase(), password };
+      users.push(user);
+      return sendJson(response, 200, sessionFor(user));
+    }
+    if (url.pathname === '/auth/v1/token' && url.searchParams.get('grant_type') === 'password') {
+      const { email, password } = body as { email: string; password: string };
+      const user = users.find((u) => u.email === email.toLowerCase() && u.password === password);
+      if (!user) return authError(response, 400, 'invalid_credentials', 'Invalid login credentials');
+      return sendJson(response, 200, sessionFor(user));
+    }
+    if (url.pathname === '/auth/v1/user' && request.method === 'GET') {
+      const token = String(request.headers.authorization ?? '').replace(/^Bearer /, '');
+      const claims = JSON.parse(Buffer.from(token.split('.')[1] ?? '', 'base64url').toString() || '{}') as { sub?: string };
+      const user = users.find((u) => u.id === claims.sub);
+      return user ? sendJson(response, 200, userJson(user)) : authError(response, 401, 'bad_jwt', 'invalid JWT');
+    }
+    if (url.pathname === '/auth/v1/logout') {
+      const failure = failures.logout;
+      if (failure) return authError(response, failure.status, failure.code ?? 'unexpected_failure', failure.message);
+      response.writeHead(204).end();
+      return;
+    }
+
+    const table = /^\/rest\/v1\/(\w+)$/.exec(url.pathname)?.[1];
+    if (table && Object.hasOwn(tables, table)) {
+      const failure = failures[table];
+      if (failure) return sendJson(response, failure.status, { code: failure.code ?? 'XX000', message: failure.message, details: null, hint: null });
+      const rows = tables[table as TableName];
+      if (request.method === 'GET') return sendJson(response, 200, pick(filterRows(rows, url.searchParams), url.searchParams.get('select')));
+      if (request.method === 'POST') {
+        const incoming = (Array.isArray(body) ? body : [body]) as Row[];
+        const conflict = url.searchParams.get('on_conflict')?.split(',');
+        for (const row of incoming) {
+          const existing = conflict ? rows.findIndex((r) => conflict.every((c) => r[c] === row[c])) : -1;
+          if (existing >= 0) rows[existing] = { ...rows[existing], ...row };
+          else rows.push({ ...row });
+        }
+        response.writeHead(201).end();
+        return;
+      }
+    }
+    sendJson(response, 404, { message: `fake account service: no route for ${request.method} ${request.path}` });
+  });
+
+  return {
+    ...server,
+    users,
+    tables,
+    failures,
+    tableRequests: () => server.requests.filter((r) => r.path.startsWith('/rest/v1/')),
+  };
+}

@@ -1,0 +1,74 @@
+// A real HTTP server on a loopback address (127.0.0.1 unless told) with an
+// ephemeral port, standing in for an outside service (local AI server,
+// provider, hosted proxy, the IPC scheme, an outside page). It sends no CORS
+// headers and records every request so tests can check what was sent.
+import { createServer, type IncomingHttpHeaders, type ServerResponse } from 'node:http';
+import type { AddressInfo } from 'node:net';
+
+export interface RecordedRequest {
+  method: string;
+  /** Path and query as received, e.g. "/v1/models". */
+  path: string;
+  headers: IncomingHttpHeaders;
+  body: string;
+}
+
+export type FakeHandler = (request: RecordedRequest, response: ServerResponse) => void | Promise<void>;
+
+export interface FakeServer {
+  /** "http://{host}:{port}", without a trailing slash. */
+  url: string;
+  port: number;
+  requests: RecordedRequest[];
+  close(): Promise<void>;
+}
+
+export function sendJson(response: ServerResponse, status: number, body: unknown): void {
+  response.writeHead(status, { 'Content-Type': 'application/json' });
+  response.end(JSON.stringify(body));
+}
+
+export function sendText(response: ServerResponse, status: number, text: string | Uint8Array, contentType = 'text/plain'): void {
+  response.writeHead(status, { 'Content-Type': contentType });
+  response.end(text);
+}
+
+export async function startFakeServer(handler: FakeHandler, host = '127.0.0.1'): Promise<FakeServer> {
+  const requests: RecordedRequest[] = [];
+  const server = createServer((incoming, response) => {
+    const chunks: Buffer[] = [];
+    incoming.on('data', (chunk: Buffer) => chunks.push(chunk));
+    incoming.on('end', () => {
+      const request: RecordedRequest = {
+        method: incoming.method ?? '',
+        path: incoming.url ?? '',
+        headers: incoming.headers,
+        body: Buffer.concat(chunks).toString('utf8'),
+      };
+      requests.push(request);
+      Promise.resolve(handler(request, response)).catch((error: unknown) => {
+        if (!response.headersSent) sendText(response, 500, `fake server handler failed: ${String(error)}`);
+      });
+    });
+  });
+  await new Promise<void>((resolve) => server.listen(0, host, resolve));
+  const { port } = server.address() as AddressInfo;
+  return {
+    url: `http://${host}:${port}`,
+    port,
+    requests,
+    close: () =>
+      new Promise<void>((resolve) => {
+        // Requests a test left hanging on purpose must not keep the server open.
+        server.closeAllConnections();
+        server.close(() => resolve());
+      }),
+  };
+}
+
+/** A port on 127.0.0.1 that nothing listens on (bound, then released). */
+export async function closedPort(): Promise<number> {
+  const server = await startFakeServer(() => undefined);
+  await server.close();
+  return server.port;
+}
