@@ -7,6 +7,7 @@ import tseslint from 'typescript-eslint';
 // platform ← storage ← services ← screens. Test support (testing/) is for
 // tests only: no product file imports it, so none of it reaches dist/.
 const relativeOnly = { regex: '^(@|~)/', message: 'Use relative imports.' };
+/** @type {(forbidden: string[], why: string) => import('eslint').Linter.RuleEntry} */
 const layerRule = (forbidden, why) => [
   'error',
   {
@@ -16,6 +17,7 @@ const layerRule = (forbidden, why) => [
     ],
   },
 ];
+/** @param {string} folder */
 const productFiles = (folder) => ({ files: [`${folder}/**/*.{ts,tsx}`], ignores: ['**/*.test.ts', '**/*.test.tsx'] });
 
 export default tseslint.config(
