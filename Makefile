@@ -37,7 +37,7 @@ bench: ui
 # Development: Vite on http://localhost:8081/ and a development build of the
 # shell that loads it (a build option, not a run-time switch).
 dev: bootstrap
-	@cmake -S . -B $(DEV_DIR) -DCMAKE_BUILD_TYPE=Debug -DCORVANTA_DEV_SERVER=ON -DCORVANTA_TESTS=OFF >/dev/null
+	@cmake -S . -B $(DEV_DIR) -DCMAKE_BUILD_TYPE=Debug -DCORVANTA_DEV_SERVER=ON -DCORVANTA_TESTS=OFF -DCORVANTA_WERROR=ON >/dev/null
 	@mkdir -p dist && [ -f dist/index.html ] || npm run --silent build
 	@cmake --build $(DEV_DIR) -j$(JOBS) --target corvanta
 	@scripts/dev $(DEV_DIR)/shell/corvanta

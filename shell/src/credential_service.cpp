@@ -9,8 +9,12 @@ namespace {
 
 Result<void> check_key(std::string_view key) {
   if (is_credential_key(key)) return {};
-  // Keys come from the page; an odd one is quoted only in part.
-  return make_error("\"" + printable_key(key) + "\" is not a credential setting");
+  // Keys come from the page; an odd one is quoted only in part. Built by
+  // appending: GCC 12 at -O2 misreads `"\"" + std::string` as an overlapping copy.
+  std::string message = "\"";
+  message += printable_key(key);
+  message += "\" is not a credential setting";
+  return make_error(std::move(message));
 }
 
 }  // namespace

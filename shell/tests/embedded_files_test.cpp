@@ -342,7 +342,8 @@ TEST(GeneratedTable, HoldsEveryDistFileCompressedIntact) {
   std::set<std::string> on_disk;
   const fs::path dist = CORVANTA_DIST_DIR;
   for (const auto& entry : fs::recursive_directory_iterator(dist)) {
-    if (entry.is_regular_file()) on_disk.insert("/" + entry.path().lexically_relative(dist).generic_string());
+    if (entry.is_regular_file())
+      on_disk.insert((fs::path("/") / entry.path().lexically_relative(dist)).generic_string());
   }
   std::set<std::string> embedded;
   for (std::size_t i = 0; i < table.files.size(); ++i) {
@@ -414,7 +415,10 @@ ProgramRun run_program(const TempDir& scratch, const std::vector<std::string>& a
   const fs::path err = scratch.path() / "stderr.txt";
   std::string command;
   for (const auto& arg : argv) command += quote(arg) + " ";
-  command += ">" + quote(out.string()) + " 2>" + quote(err.string());
+  command += '>';
+  command += quote(out.string());
+  command += " 2>";
+  command += quote(err.string());
   // NOLINTNEXTLINE(cert-env33-c): the shell is what redirects the output into the files
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out), read_file(err)};

@@ -260,7 +260,8 @@ json random_value(std::mt19937& random, int depth = 0) {  // NOLINT(misc-no-recu
     }
     default: {
       json object = json::object();
-      for (unsigned i = random() % 4; i > 0; --i) object["k" + std::to_string(i)] = random_value(random, depth + 1);
+      for (unsigned i = random() % 4; i > 0; --i)
+        object[std::string(1, 'k').append(std::to_string(i))] = random_value(random, depth + 1);
       return object;
     }
   }
