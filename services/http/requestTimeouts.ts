@@ -13,6 +13,10 @@ export interface RequestTimeouts {
   privateServerModels: number;
   webSearch: number;
   knowledge: number;
+  /** The settings screen's one tiny request that checks a provider key. */
+  keyCheck: number;
+  /** Each request to the account service (sign-in, session, cloud copies). */
+  account: number;
 }
 
 // A non-streamed answer of 4096 tokens takes up to about two minutes at the
@@ -25,6 +29,8 @@ const DEFAULTS: Readonly<RequestTimeouts> = Object.freeze({
   privateServerModels: 5_000,
   webSearch: 10_000,
   knowledge: 10_000,
+  keyCheck: 15_000,
+  account: 20_000,
 });
 
 let active: Readonly<RequestTimeouts> = DEFAULTS;
