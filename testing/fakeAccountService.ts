@@ -1,7 +1,9 @@
 // A small account service for tests: a real HTTP server on 127.0.0.1 that
 // answers the authentication endpoints (sign-up, password sign-in, user,
-// sign-out) and the table endpoints (select with eq./is.null filters, insert,
-// upsert) the way the hosted service does, recording every request.
+// sign-out, the Google sign-in with PKCE) and the table endpoints (select
+// with eq./is.null filters, insert, upsert, delete) the way the hosted
+// service does, with the tables' unique keys, recording every request.
+import { createHash, randomBytes } from 'node:crypto';
 import type { ServerResponse } from 'node:http';
 import { sendJson, startFakeServer, type FakeServer, type RecordedRequest } from './fakeHttpServer';
 
@@ -31,7 +33,16 @@ export interface FakeAccountService extends FakeServer {
   failures: Record<string, FakeFailure | undefined>;
   /** Requests to the table endpoints only, in order. */
   tableRequests(): RecordedRequest[];
+  /** Who signs in through the provider's page next (the Google sign-in); the first user when unset. */
+  providerUser: FakeUser | null;
 }
+
+/** The columns that identify a row of each table: a second row with the same values is refused. */
+export const UNIQUE_KEYS: Record<TableName, readonly string[]> = {
+  user_memory: ['user_id', 'key'],
+  user_settings: ['user_id', 'key'],
+  user_messages: ['user_id', 'role', 'timestamp'],
+};
 
 function base64url(value: unknown): string {
   return Buffer.from(JSON.stringify(value)).toString('base64url');
@@ -69,6 +80,10 @@ function filterRows(rows: Row[], query: URLSearchParams): Row[] {
   return result;
 }
 
+function sameRow(a: Row, b: Row, columns: readonly string[]): boolean {
+  return columns.every((c) => a[c] === b[c]);
+}
+
 function pick(rows: Row[], select: string | null): Row[] {
   if (!select || select === '*') return rows;
   const columns = select.split(',').map((c) => c.trim());
@@ -79,6 +94,8 @@ export async function startFakeAccountService(): Promise<FakeAccountService> {
   const users: FakeUser[] = [];
   const tables: Record<TableName, Row[]> = { user_memory: [], user_settings: [], user_messages: [] };
   const failures: Record<string, FakeFailure | undefined> = {};
+  const codes = new Map<string, { challenge: string; method: string; user: FakeUser }>();
+  let providerUser: FakeUser | null = null;
 
   const server = await startFakeServer((request, response) => {
     const url = new URL(request.path, 'http://fake');
@@ -96,6 +113,29 @@ export async function startFakeAccountService(): Promise<FakeAccountService> {
       const user = users.find((u) => u.email === email.toLowerCase() && u.password === password);
       if (!user) return authError(response, 400, 'invalid_credentials', 'Invalid login credentials');
       return sendJson(response, 200, sessionFor(user));
+    }
+    if (url.pathname === '/auth/v1/authorize' && request.method === 'GET') {
+      // The provider's page, already answered by the user: straight back to
+      // the app's return address with a one-time code bound to the challenge.
+      const redirectTo = url.searchParams.get('redirect_to');
+      const challenge = url.searchParams.get('code_challenge');
+      const user = providerUser ?? users[0];
+      if (!redirectTo || !challenge || !user) return authError(response, 400, 'validation_failed', 'missing redirect_to, code_challenge or user');
+      const code = randomBytes(16).toString('hex');
+      codes.set(code, { challenge, method: url.searchParams.get('code_challenge_method') ?? 'plain', user });
+      const back = new URL(redirectTo);
+      back.searchParams.set('code', code);
+      response.writeHead(302, { Location: back.toString() }).end();
+      return;
+    }
+    if (url.pathname === '/auth/v1/token' && url.searchParams.get('grant_type') === 'pkce') {
+      const { auth_code: code, code_verifier: verifier } = body as { auth_code?: string; code_verifier?: string };
+      const grant = code ? codes.get(code) : undefined;
+      if (!grant || !verifier) return authError(response, 400, 'flow_state_not_found', 'invalid flow state, no valid flow state found');
+      codes.delete(code!);
+      const derived = grant.method.toLowerCase() === 's256' ? createHash('sha256').update(verifier).digest('base64url') : verifier;
+      if (derived !== grant.challenge) return authError(response, 400, 'bad_code_verifier', 'code challenge does not match previously saved code verifier');
+      return sendJson(response, 200, sessionFor(grant.user));
     }
     if (url.pathname === '/auth/v1/user' && request.method === 'GET') {
       const token = String(request.headers.authorization ?? '').replace(/^Bearer /, '');
@@ -119,12 +159,24 @@ export async function startFakeAccountService(): Promise<FakeAccountService> {
       if (request.method === 'POST') {
         const incoming = (Array.isArray(body) ? body : [body]) as Row[];
         const conflict = url.searchParams.get('on_conflict')?.split(',');
+        const ignore = String(request.headers.prefer ?? '').includes('resolution=ignore-duplicates');
+        const unique = UNIQUE_KEYS[table as TableName];
+        // Like the database: one statement, so one refused row writes none.
+        const next = [...rows];
         for (const row of incoming) {
-          const existing = conflict ? rows.findIndex((r) => conflict.every((c) => r[c] === row[c])) : -1;
-          if (existing >= 0) rows[existing] = { ...rows[existing], ...row };
-          else rows.push({ ...row });
+          const existing = next.findIndex((r) => sameRow(r, row, conflict ?? unique));
+          if (existing < 0) next.push({ ...row });
+          else if (!conflict) return sendJson(response, 409, { code: '23505', message: `duplicate key value violates unique constraint "${table}_key"`, details: null, hint: null });
+          else if (!ignore) next[existing] = { ...next[existing], ...row };
         }
+        rows.splice(0, rows.length, ...next);
         response.writeHead(201).end();
+        return;
+      }
+      if (request.method === 'DELETE') {
+        const doomed = new Set(filterRows(rows, url.searchParams));
+        rows.splice(0, rows.length, ...rows.filter((row) => !doomed.has(row)));
+        response.writeHead(204).end();
         return;
       }
     }
@@ -137,5 +189,11 @@ export async function startFakeAccountService(): Promise<FakeAccountService> {
     tables,
     failures,
     tableRequests: () => server.requests.filter((r) => r.path.startsWith('/rest/v1/')),
+    get providerUser() {
+      return providerUser;
+    },
+    set providerUser(user: FakeUser | null) {
+      providerUser = user;
+    },
   };
 }

@@ -7,7 +7,9 @@ import { authErrorText, getSupabase } from './accountClient';
 
 export { getSupabase, SESSION_STORAGE_KEY } from './accountClient';
 export {
+  MESSAGE_IDENTITY,
   SYNCED_SETTINGS,
+  deleteCloudData,
   fullSync,
   getLastSyncTime,
   setLastSyncTime,

@@ -5,6 +5,7 @@ import { setFixedClock } from '../../platform/clock';
 import { getMemoryFile, getSetting, saveMessage, setMemoryFile, setSetting } from '../../storage/sqlite';
 import { resetStore, useFreshStore } from '../../testing/freshStore';
 import {
+  deleteCloudData,
   fullSync,
   getLastSyncTime,
   syncMemoryFromCloud,
@@ -136,15 +137,19 @@ describe('settings', () => {
     expect(service.tableRequests()).toEqual([]);
   });
 
-  test('download: any key, skipping empty cloud values and device settings that hold text', async () => {
+  test('download: only the copied keys, skipping empty cloud values and device settings that hold text', async () => {
     await setSetting('theme', 'dark');
     await setSetting('language', '');
     service.tables.user_settings.push(
       { user_id: USER, key: 'theme', value: 'light' },
       { user_id: USER, key: 'language', value: 'pt' },
       { user_id: USER, key: 'profile_name', value: '' },
+      { user_id: USER, key: 'profile_bio', value: 'Painter' },
+      { user_id: 'someone-else', key: 'profile_age', value: 'not mine' },
+      // Keys the upload never sends: a planted credential or server address must not be taken.
       { user_id: USER, key: 'ai_tone', value: 'warm' },
-      { user_id: 'someone-else', key: 'profile_bio', value: 'not mine' },
+      { user_id: USER, key: 'openai_api_key', value: 'sk-planted' },
+      { user_id: USER, key: 'private_server_url', value: 'http://evil.example' },
     );
     await expect(syncSettingsFromCloud(USER)).resolves.toBe(2);
 
@@ -153,14 +158,15 @@ describe('settings', () => {
     expect(request.query.get('user_id')).toBe(`eq.${USER}`);
     expect(await getSetting('theme')).toBe('dark');
     expect(await getSetting('language')).toBe('pt');
-    expect(await getSetting('ai_tone')).toBe('warm');
+    expect(await getSetting('profile_bio')).toBe('Painter');
     expect(await getSetting('profile_name')).toBeNull();
-    expect(await getSetting('profile_bio')).toBeNull();
+    expect(await getSetting('profile_age')).toBeNull();
+    for (const key of ['ai_tone', 'openai_api_key', 'private_server_url']) expect(await getSetting(key)).toBeNull();
   });
 });
 
 describe('messages', () => {
-  test('upload: the 50 newest, newest first, inserted with model, empty provider and the record time', async () => {
+  test('upload: the 50 newest, newest first, with model, empty provider and the record time, known rows skipped by identity', async () => {
     for (let i = 0; i < 52; i++) {
       setFixedClock(Date.parse(NOW) + i * 1000);
       if (i % 2) await saveMessage('assistant', `answer ${i}`, 'gpt-4o', 'online', 12);
@@ -170,7 +176,8 @@ describe('messages', () => {
 
     const request = onlyTableRequest();
     expect(request).toMatchObject({ method: 'POST', table: 'user_messages' });
-    expect(request.query.get('on_conflict')).toBeNull();
+    expect(request.query.get('on_conflict')).toBe('user_id,role,timestamp');
+    expect(request.prefer).toContain('resolution=ignore-duplicates');
     const rows = request.rows as Record<string, unknown>[];
     expect(rows).toHaveLength(50);
     expect(rows[0]).toEqual({ user_id: USER, role: 'assistant', content: 'answer 51', model: 'gpt-4o', provider: '', timestamp: new Date(Date.parse(NOW) + 51_000).toISOString() });
@@ -183,12 +190,45 @@ describe('messages', () => {
     expect(service.tableRequests()).toEqual([]);
   });
 
-  test('a duplicate is ignored; any other refusal fails with the operation name', async () => {
+  test('a repeated upload adds only the new messages', async () => {
+    await saveMessage('user', 'first');
+    setFixedClock(Date.parse(NOW) + 1000);
+    await saveMessage('assistant', 'second');
+    await syncMessagesToCloud(USER);
+    setFixedClock(Date.parse(NOW) + 2000);
+    await saveMessage('user', 'third');
+    await syncMessagesToCloud(USER);
+    expect(service.tables.user_messages.map((row) => row.content)).toEqual(['second', 'first', 'third']);
+  });
+
+  test('a refusal fails with the operation name, a duplicate one included', async () => {
     await saveMessage('user', 'hi');
     service.failures.user_messages = { status: 409, code: '23505', message: 'duplicate key value violates unique constraint "user_messages_pkey"' };
-    await expect(syncMessagesToCloud(USER)).resolves.toBeUndefined();
+    await expect(syncMessagesToCloud(USER)).rejects.toThrow('syncMessagesToCloud: duplicate key value');
     service.failures.user_messages = { status: 403, code: '42501', message: 'new row violates row-level security policy' };
     await expect(syncMessagesToCloud(USER)).rejects.toThrow('syncMessagesToCloud: new row violates row-level security policy');
+  });
+});
+
+describe('deleteCloudData', () => {
+  test("deletes the user's rows in every table and leaves other users' rows", async () => {
+    for (const [name, rows] of Object.entries(service.tables)) {
+      rows.push({ user_id: USER, key: `${name}-mine`, role: 'user', timestamp: NOW }, { user_id: 'someone-else', key: `${name}-theirs`, role: 'user', timestamp: NOW });
+    }
+    await deleteCloudData(USER);
+    for (const rows of Object.values(service.tables)) expect(rows.map((row) => row.user_id)).toEqual(['someone-else']);
+    expect(service.tableRequests().map((r) => `${r.method} ${r.path}`)).toEqual([
+      `DELETE /rest/v1/user_memory?user_id=eq.${USER}`,
+      `DELETE /rest/v1/user_settings?user_id=eq.${USER}`,
+      `DELETE /rest/v1/user_messages?user_id=eq.${USER}`,
+    ]);
+  });
+
+  test('a refused delete fails with the service message and stops there', async () => {
+    service.failures.user_settings = { status: 403, message: 'permission denied for table user_settings' };
+    await expect(deleteCloudData(USER)).rejects.toThrow('deleteCloudData: permission denied for table user_settings');
+    expect(service.tableRequests()).toHaveLength(2);
+    await expect(deleteCloudData('')).rejects.toThrow('deleteCloudData: no signed-in user id');
   });
 });
 
@@ -220,7 +260,7 @@ describe('fullSync', () => {
     await setMemoryFile('MEMORY.md', 'device');
     await setSetting('theme', 'dark');
     service.tables.user_memory.push({ user_id: USER, key: 'TASKS.md', content: 'cloud tasks', category: 'general', updated_at: NOW, deleted_at: null });
-    service.tables.user_settings.push({ user_id: USER, key: 'language', value: 'pt' }, { user_id: USER, key: 'ai_tone', value: 'warm' });
+    service.tables.user_settings.push({ user_id: USER, key: 'language', value: 'pt' }, { user_id: USER, key: 'profile_bio', value: 'Painter' });
 
     await expect(fullSync(USER)).resolves.toEqual({ memorySynced: 1, settingsSynced: 2 });
     expect(service.tableRequests().map((r) => `${r.method} ${new URL(r.path, service.url).pathname}`)).toEqual([

@@ -107,7 +107,16 @@ export async function syncSettingsToCloud(userId: string): Promise<void> {
   check('syncSettingsToCloud', error);
 }
 
-/** Stores cloud settings that are absent or empty on the device; returns how many it wrote. */
+function isSyncedSetting(key: string): boolean {
+  return (SYNCED_SETTINGS as readonly string[]).includes(key);
+}
+
+/**
+ * Stores cloud settings that are absent or empty on the device; returns how
+ * many it wrote. Only the keys that the upload sends are taken: anything else
+ * in the table (a provider key, the private server's address) could only
+ * have been put there by someone else.
+ */
 export async function syncSettingsFromCloud(userId: string): Promise<number> {
   requireUser('syncSettingsFromCloud', userId);
   const { data, error } = await (await table('user_settings')).select('key, value').eq('user_id', userId);
@@ -115,7 +124,7 @@ export async function syncSettingsFromCloud(userId: string): Promise<number> {
   let written = 0;
   for (const row of rowsOf(data)) {
     const { key, value } = row;
-    if (typeof key !== 'string' || key === '' || typeof value !== 'string' || value === '') continue;
+    if (typeof key !== 'string' || !isSyncedSetting(key) || typeof value !== 'string' || value === '') continue;
     if (await getSetting(key)) continue;
     await setSetting(key, value);
     written++;
@@ -123,7 +132,12 @@ export async function syncSettingsFromCloud(userId: string): Promise<number> {
   return written;
 }
 
-/** Inserts the 50 newest messages; a row the service already holds is not an error. */
+/**
+ * Uploads the 50 newest messages. A message is identified by its user, role
+ * and time; rows the service already holds are skipped by the service
+ * itself, so a repeated upload adds only the new ones and never fails the
+ * whole batch for one known row.
+ */
 export async function syncMessagesToCloud(userId: string): Promise<void> {
   requireUser('syncMessagesToCloud', userId);
   // Stored records may be damaged; one without text has nothing to copy.
@@ -139,9 +153,20 @@ export async function syncMessagesToCloud(userId: string): Promise<void> {
     provider: '',
     timestamp: typeof record.created_at === 'string' && record.created_at ? record.created_at : now,
   }));
-  const { error } = await (await table('user_messages')).insert(rows);
-  if (error && error.message.includes('duplicate')) return;
+  const { error } = await (await table('user_messages')).upsert(rows, { onConflict: MESSAGE_IDENTITY, ignoreDuplicates: true });
   check('syncMessagesToCloud', error);
+}
+
+/** The columns that identify a cloud message row (a unique key on the service's table). */
+export const MESSAGE_IDENTITY = 'user_id,role,timestamp';
+
+/** Deletes every cloud row of the user, table by table. The first failure ends it. */
+export async function deleteCloudData(userId: string): Promise<void> {
+  requireUser('deleteCloudData', userId);
+  for (const name of ['user_memory', 'user_settings', 'user_messages'] as const) {
+    const { error } = await (await table(name)).delete().eq('user_id', userId);
+    check('deleteCloudData', error);
+  }
 }
 
 function lastSyncKey(userId: string): string {
