@@ -9,6 +9,8 @@ export const CREDENTIAL_SETTINGS = [
   'openai_session_token',
   'google_api_key',
   'private_server_key',
+  // The key of a self-hosted sync server.
+  'sync_api_key',
 ] as const;
 
 export const CREDENTIAL_KEYS = [...CREDENTIAL_SETTINGS, 'account_session', 'account_session-code-verifier'] as const;

@@ -47,6 +47,7 @@ test.each([
   ['openai_session_token', true],
   ['google_api_key', true],
   ['private_server_key', true],
+  ['sync_api_key', true],
   ['account_session', true],
   ['account_session-code-verifier', true],
   ['selected_model', false],

@@ -1,5 +1,7 @@
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test, vi } from 'vitest';
 import { configureServices } from '../../platform/config';
+import { configureRequestTimeouts } from '../http/requestTimeouts';
+import { hang, startFakeService } from '../../testing/fakeService';
 import { getCredential, removeCredential, setCredential } from '../../platform/credentials';
 import { getSetting, setSetting } from '../../storage/sqlite';
 import { resetStore, useFreshStore } from '../../testing/freshStore';
@@ -194,5 +196,23 @@ describe('account state', () => {
     await signIn('ana@example.com', 'pw-1');
     await store.refresh();
     expect(seen).toHaveLength(count);
+  });
+});
+
+describe('time-outs', () => {
+  test('a service that never answers fails the request after the account time-out, for sign-in and table copies alike', async () => {
+    const silent = await startFakeService();
+    silent.answer(hang);
+    configureServices({ supabaseUrl: silent.url, supabaseAnonKey: FAKE_ANON_KEY });
+    configureRequestTimeouts({ account: 300 });
+    try {
+      await expect(signIn('ana@example.com', 'pw-1')).rejects.toThrow(/timeout/i);
+      const { syncSettingsToCloud } = await import('./account');
+      await setSetting('theme', 'dark');
+      await expect(syncSettingsToCloud('user-ana')).rejects.toThrow(/^syncSettingsToCloud: .*timeout/i);
+    } finally {
+      configureRequestTimeouts();
+      await silent.close();
+    }
   });
 });

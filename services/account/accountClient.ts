@@ -8,6 +8,8 @@ import type { SupabaseClient } from '@supabase/supabase-js';
 import { getServiceConfig, type ServiceConfig } from '../../platform/config';
 import { getCredential, removeCredential, setCredential } from '../../platform/credentials';
 import { errorText } from '../../platform/errorText';
+import { timeoutError } from '../http/outsideFetch';
+import { getRequestTimeouts } from '../http/requestTimeouts';
 
 /** The client keeps its session under this key, and the sign-in code verifier under "<key>-code-verifier". */
 export const SESSION_STORAGE_KEY = 'account_session';
@@ -52,6 +54,22 @@ class NoRealtimeSocket {
   }
 }
 
+/**
+ * The library's fetch, bounded like every other outside request: a service
+ * that never answers fails the sign-in or copy instead of hanging it.
+ */
+export async function accountFetch(input: RequestInfo | URL, init: RequestInit = {}): Promise<Response> {
+  const timeoutMs = getRequestTimeouts().account;
+  const timer = AbortSignal.timeout(timeoutMs);
+  const signal = init.signal ? AbortSignal.any([init.signal, timer]) : timer;
+  try {
+    return await fetch(input, { ...init, signal });
+  } catch (error) {
+    if (timer.aborted) throw timeoutError(input instanceof Request ? input.url : String(input), timeoutMs);
+    throw error;
+  }
+}
+
 let client: Promise<SupabaseClient> | null = null;
 let builtFrom: ServiceConfig | null = null;
 
@@ -65,9 +83,13 @@ async function createSharedClient(config: ServiceConfig, anonKey: string, previo
       storageKey: SESSION_STORAGE_KEY,
       persistSession: true,
       autoRefreshToken: true,
-      // Takes up a session that the hosted sign-in flow hands back in the page address.
-      detectSessionInUrl: true,
+      // A session is taken only from the sign-in this app started (PKCE: the
+      // code is worth nothing without the verifier kept in the credential
+      // store), never from tokens in the page address, which anyone could craft.
+      detectSessionInUrl: false,
+      flowType: 'pkce',
     },
+    global: { fetch: accountFetch },
     ...(typeof globalThis.WebSocket === 'function' ? {} : { realtime: { transport: NoRealtimeSocket as unknown as typeof WebSocket } }),
   });
 }

@@ -7,12 +7,14 @@
 namespace corvanta {
 namespace {
 
-// The credential settings, and the names under which the page's account
-// client keeps its session (the session itself and the PKCE code verifier of
-// a sign-in in progress).
-constexpr std::array<std::string_view, 8> kCredentialKeys = {
-    "anthropic_oauth_token", "anthropic_api_key",  "openai_api_key",  "openai_session_token",
-    "google_api_key",        "private_server_key", "account_session", "account_session-code-verifier",
+// The credential settings (the provider keys, the private server's key, the
+// self-hosted sync server's key), and the names under which the page's
+// account client keeps its session (the session itself and the PKCE code
+// verifier of a sign-in in progress).
+constexpr std::array<std::string_view, 9> kCredentialKeys = {
+    "anthropic_oauth_token", "anthropic_api_key", "openai_api_key",  "openai_session_token",
+    "google_api_key",        "private_server_key", "sync_api_key",   "account_session",
+    "account_session-code-verifier",
 };
 
 }  // namespace

@@ -1,0 +1,69 @@
+// Files the user saves or opens on purpose. Inside the native shell a save
+// goes over the IPC scheme: the shell asks where to save with the system's
+// file chooser (suggesting the name), writes the file and answers whether it
+// was saved or the user cancelled. In a plain browser the stand-in offers a
+// download, whose outcome the page cannot learn. Opening uses a file input,
+// which the web view answers with the system's open dialog.
+import { getBridge } from './bridge';
+import { fail } from './errorText';
+import { callNative } from './ipc';
+
+export type SaveOutcome = 'saved' | 'cancelled';
+
+export interface PickedFile {
+  name: string;
+  text: string;
+}
+
+function downloadStandIn(name: string, type: string, text: string): SaveOutcome {
+  const url = URL.createObjectURL(new Blob([text], { type }));
+  try {
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    link.style.display = 'none';
+    document.body.append(link);
+    link.click();
+    link.remove();
+  } finally {
+    // The browser has taken its copy once the click has run.
+    setTimeout(() => URL.revokeObjectURL(url), 0);
+  }
+  return 'saved';
+}
+
+/** Offers `text` for saving under the suggested `name`. A write that fails rejects with its reason. */
+export async function saveTextFile(name: string, type: string, text: string): Promise<SaveOutcome> {
+  const bridge = getBridge();
+  if (!bridge) return downloadStandIn(name, type, text);
+  const reply = await callNative(bridge, 'file/save', { name, type, text });
+  const saved = typeof reply === 'object' && reply !== null ? (reply as Record<string, unknown>).saved : undefined;
+  if (typeof saved !== 'boolean') return fail('Malformed reply from the native shell (file/save)');
+  return saved ? 'saved' : 'cancelled';
+}
+
+/**
+ * Lets the user pick one file (`accept` as for a file input) and reads it as
+ * text. Resolves null when the user cancels.
+ */
+export function pickTextFile(accept: string): Promise<PickedFile | null> {
+  return new Promise((resolve, reject) => {
+    const input = document.createElement('input');
+    input.type = 'file';
+    input.accept = accept;
+    input.style.display = 'none';
+    const done = () => input.remove();
+    input.addEventListener('change', () => {
+      const file = input.files?.[0];
+      done();
+      if (!file) return resolve(null);
+      file.text().then((text) => resolve({ name: file.name, text }), reject);
+    });
+    input.addEventListener('cancel', () => {
+      done();
+      resolve(null);
+    });
+    document.body.append(input);
+    input.click();
+  });
+}
