@@ -53,6 +53,11 @@ export function localDate(date: Date = now()): string {
   return timeZone === undefined ? date.toLocaleDateString() : date.toLocaleDateString(undefined, { timeZone });
 }
 
+/** The local date and time as the platform's locale writes them (3/1/2025, 14:03:27), in the clock's time zone. */
+export function localDateTime(date: Date = now()): string {
+  return timeZone === undefined ? date.toLocaleString() : date.toLocaleString(undefined, { timeZone });
+}
+
 /** The local hour, 0 to 23, in the clock's time zone. */
 export function localHour(date: Date = now()): number {
   if (timeZone === undefined) return date.getHours();
