@@ -65,6 +65,18 @@ const env: Partial<ImportMetaEnv> = import.meta.env ?? {};
 const buildConfig = resolveServiceConfig(env);
 let active: ServiceConfig = buildConfig;
 
+// Test builds of the shell name fake services on loopback for the page (the
+// bridge object's testServices); release builds never inject it.
+const injected: unknown = (globalThis as { __CORVANTA__?: { testServices?: unknown } }).__CORVANTA__?.testServices;
+if (typeof injected === 'object' && injected !== null) {
+  try {
+    active = configureServices(injected as Partial<ServiceConfig>);
+    console.info('[Config] Using the test services named by the test build of the shell.');
+  } catch (error) {
+    console.warn('[Config] Ignoring the test services:', error instanceof Error ? error.message : error);
+  }
+}
+
 /** The addresses in effect. */
 export function getServiceConfig(): ServiceConfig {
   return active;

@@ -78,6 +78,20 @@ class IpcRouter::Answer {
 IpcRouter::IpcRouter(IpcPolicy policy, CommandDispatcher& commands, CredentialService* credentials, WorkerPool& pool)
     : policy_(std::move(policy)), commands_(commands), credentials_(credentials), pool_(pool) {}
 
+void IpcRouter::add_route(std::string prefix, IpcRouteHandler handler) {
+  routes_.emplace_back(std::move(prefix), std::move(handler));
+}
+
+const IpcRouteHandler* IpcRouter::find_route(std::string_view path, std::string_view& operation) const {
+  for (const auto& [prefix, handler] : routes_) {
+    if (path.starts_with(prefix)) {
+      operation = path.substr(prefix.size());
+      return &handler;
+    }
+  }
+  return nullptr;
+}
+
 bool IpcRouter::origin_allowed(const std::optional<std::string>& origin) const {
   if (!origin) return false;
   return std::find(policy_.allowed_origins.begin(), policy_.allowed_origins.end(), *origin) !=
@@ -120,6 +134,8 @@ void IpcRouter::route(const IpcRequest& request, const std::shared_ptr<Answer>& 
   // the name cuts it first and only then makes it valid UTF-8.
   const std::string decoded_name = is_command ? percent_decode(path.substr(kCommandPrefix.size())) : std::string();
   const std::string_view name = decoded_name;
+  std::string_view operation;
+  const IpcRouteHandler* extra = nullptr;
   if (is_command) {
     if (names_refused_group(name)) {
       answer->error(403, "command `" + shown(name) + "` not allowed: no permission is granted to this window");
@@ -129,7 +145,7 @@ void IpcRouter::route(const IpcRequest& request, const std::shared_ptr<Answer>& 
       answer->error(404, unknown_command_error(name));
       return;
     }
-  } else if (!path.starts_with(kCredentialPrefix)) {
+  } else if (!path.starts_with(kCredentialPrefix) && (extra = find_route(path, operation)) == nullptr) {
     answer->error(404, "no such IPC route `" + shown(path) + "`");
     return;
   }
@@ -149,6 +165,10 @@ void IpcRouter::route(const IpcRequest& request, const std::shared_ptr<Answer>& 
     args = std::move(parsed).value();
   }
 
+  if (extra != nullptr) {
+    (*extra)(operation, args, [answer](IpcResponse response) { answer->send(response.status, std::move(response.body)); });
+    return;
+  }
   if (!is_command) {
     route_credential(path.substr(kCredentialPrefix.size()), args, answer);
     return;

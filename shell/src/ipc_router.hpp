@@ -45,6 +45,12 @@ struct IpcResponse {
 // Called exactly once per request, from any thread.
 using IpcReply = std::function<void(IpcResponse)>;
 
+// A further family of routes under one prefix (for example "/file/"),
+// served after the same checks as every other route: the handler gets the
+// operation after the prefix and the parsed JSON arguments, on the thread
+// that called handle(), and answers exactly once through `reply`.
+using IpcRouteHandler = std::function<void(std::string_view operation, const nlohmann::json& args, IpcReply reply)>;
+
 struct IpcPolicy {
   std::vector<std::string> allowed_origins;  // e.g. "corvanta://localhost"
   std::string bridge_token;                  // random per launch; empty refuses every request
@@ -58,6 +64,9 @@ class IpcRouter {
   // and credential operations run on the pool.
   void handle(const IpcRequest& request, IpcReply reply);
 
+  // Adds the routes under `prefix`; call before the first request arrives.
+  void add_route(std::string prefix, IpcRouteHandler handler);
+
   // Whether `origin` may call at all (used for CORS answers too).
   [[nodiscard]] bool origin_allowed(const std::optional<std::string>& origin) const;
 
@@ -66,7 +75,10 @@ class IpcRouter {
   void route(const IpcRequest& request, const std::shared_ptr<Answer>& answer);
   void route_credential(std::string_view operation, const nlohmann::json& args, const std::shared_ptr<Answer>& answer);
 
+  [[nodiscard]] const IpcRouteHandler* find_route(std::string_view path, std::string_view& operation) const;
+
   IpcPolicy policy_;
+  std::vector<std::pair<std::string, IpcRouteHandler>> routes_;
   CommandDispatcher& commands_;
   CredentialService* credentials_;
   WorkerPool& pool_;

@@ -127,6 +127,27 @@ TEST_F(IpcRouterTest, AllowedOriginsWithTheTokenReachCommands) {
   EXPECT_FALSE(router.origin_allowed(std::nullopt));
 }
 
+TEST_F(IpcRouterTest, AddedRoutesGetTheOperationAndArgumentsOnlyAfterEveryCheck) {
+  std::vector<std::string> seen;
+  router.add_route("/file/", [&seen](std::string_view operation, const json& args, IpcReply reply) {
+    seen.push_back(std::string(operation) + " " + args.dump());
+    reply(IpcResponse{200, R"({"saved":false})"});
+  });
+  const IpcResponse answered = call(router, request("/file/save", R"({"name":"a.json"})"));
+  EXPECT_EQ(answered.status, 200);
+  EXPECT_EQ(answered.body, R"({"saved":false})");
+
+  IpcRequest stranger = request("/file/save", "{}");
+  stranger.origin = "https://evil.example";
+  EXPECT_EQ(call(router, stranger).status, 403);
+  IpcRequest no_token = request("/file/save", "{}");
+  no_token.token = std::nullopt;
+  EXPECT_EQ(call(router, no_token).status, 403);
+  EXPECT_EQ(call(router, request("/file/save", "{not json")).status, 400);
+  EXPECT_EQ(call(router, request("/files/save", "{}")).status, 404);
+  EXPECT_EQ(seen, std::vector<std::string>{R"(save {"name":"a.json"})"});
+}
+
 TEST_F(IpcRouterTest, AnEmptyConfiguredTokenRefusesEveryone) {
   IpcRouter closed(IpcPolicy{{kAppOrigin}, ""}, dispatcher, &credentials, pool);
   IpcRequest scan = request("/cmd/scan_local_ai");

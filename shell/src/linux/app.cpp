@@ -18,6 +18,7 @@
 #include "linux/gobject_ptr.hpp"
 #include "linux/ipc_scheme.hpp"
 #include "linux/main_window.hpp"
+#include "linux/page_routes.hpp"
 #include "linux/web_view.hpp"
 #include "shell_context.hpp"
 
@@ -47,6 +48,7 @@ struct RunningShell {
   NavigationPolicy navigation;
   std::unique_ptr<CredentialService> credentials;
   std::unique_ptr<IpcRouter> router;
+  gtk::PageRoutes page_routes;
   gtk::GObjectPtr<WebKitWebContext> web_context;
   gtk::GObjectPtr<WebKitUserContentManager> content;
   gtk::GObjectPtr<WebKitSettings> settings;
@@ -94,6 +96,7 @@ void start_event_loop(RunningShell& shell, AppBuilder& builder) {
   const std::string token = policy.bridge_token;
   shell.router =
       std::make_unique<IpcRouter>(std::move(policy), *builder.dispatcher, shell.credentials.get(), *builder.pool);
+  shell.page_routes = gtk::install_page_routes(*shell.router, [&shell] { return shell.main_window.window; });
   gtk::register_ipc_scheme(shell.web_context.get(), *shell.router);
 
   shell.content.reset(gtk::create_content_manager(token, {app_origin + "/*"}));

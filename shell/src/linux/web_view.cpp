@@ -5,6 +5,7 @@
 
 #include "build_config.hpp"
 #include "linux/external_opener.hpp"
+#include "linux/test_services.hpp"
 
 namespace corvanta::gtk {
 namespace {
@@ -103,7 +104,7 @@ std::string js_string(const std::string& text) {
 
 std::string bridge_script(const std::string& token) {
   return "Object.defineProperty(window, '__CORVANTA__', {value: Object.freeze({ipcBase: 'ipc://localhost/', token: " +
-         js_string(token) + "}), writable: false, configurable: false, enumerable: false});";
+         js_string(token) + test_services_member() + "}), writable: false, configurable: false, enumerable: false});";
 }
 
 WebKitUserContentManager* create_content_manager(const std::string& token,
