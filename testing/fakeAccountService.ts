@@ -5,7 +5,7 @@
 // service does, with the tables' unique keys, recording every request.
 import { createHash, randomBytes } from 'node:crypto';
 import type { ServerResponse } from 'node:http';
-import { sendJson, startFakeServer, type FakeServer, type RecordedRequest } from './fakeHttpServer';
+import { sendJson, startFakeServer, type FakeServer, type FakeServerOptions, type RecordedRequest } from './fakeHttpServer';
 
 export const FAKE_ANON_KEY = 'fake-anon-key';
 
@@ -90,7 +90,7 @@ function pick(rows: Row[], select: string | null): Row[] {
   return rows.map((row) => Object.fromEntries(columns.filter((c) => c in row).map((c) => [c, row[c]])));
 }
 
-export async function startFakeAccountService(): Promise<FakeAccountService> {
+export async function startFakeAccountService(options: FakeServerOptions = {}): Promise<FakeAccountService> {
   const users: FakeUser[] = [];
   const tables: Record<TableName, Row[]> = { user_memory: [], user_settings: [], user_messages: [] };
   const failures: Record<string, FakeFailure | undefined> = {};
@@ -181,7 +181,7 @@ export async function startFakeAccountService(): Promise<FakeAccountService> {
       }
     }
     sendJson(response, 404, { message: `fake account service: no route for ${request.method} ${request.path}` });
-  });
+  }, '127.0.0.1', options);
 
   return {
     ...server,

@@ -33,9 +33,33 @@ export function sendText(response: ServerResponse, status: number, text: string 
   response.end(text);
 }
 
-export async function startFakeServer(handler: FakeHandler, host = '127.0.0.1'): Promise<FakeServer> {
+export interface FakeServerOptions {
+  /**
+   * Answer as a service that allows any origin (CORS): preflights get 204
+   * and every answer carries Access-Control-Allow-Origin. For tests of the
+   * page in a browser, where the page's origin differs from the fake's.
+   */
+  cors?: boolean;
+}
+
+function allowAnyOrigin(response: ServerResponse): void {
+  response.setHeader('Access-Control-Allow-Origin', '*');
+  response.setHeader('Access-Control-Allow-Headers', '*');
+  response.setHeader('Access-Control-Allow-Methods', 'GET, POST, PATCH, PUT, DELETE, OPTIONS');
+  response.setHeader('Access-Control-Expose-Headers', '*');
+}
+
+export async function startFakeServer(handler: FakeHandler, host = '127.0.0.1', options: FakeServerOptions = {}): Promise<FakeServer> {
   const requests: RecordedRequest[] = [];
   const server = createServer((incoming, response) => {
+    if (options.cors) {
+      allowAnyOrigin(response);
+      if (incoming.method === 'OPTIONS') {
+        response.writeHead(204).end();
+        incoming.resume();
+        return;
+      }
+    }
     const chunks: Buffer[] = [];
     incoming.on('data', (chunk: Buffer) => chunks.push(chunk));
     incoming.on('end', () => {

@@ -1,7 +1,7 @@
 // A fake outside service for tests: a real HTTP server on 127.0.0.1 whose
 // answer each test chooses, recording every request it receives.
 import type { ServerResponse } from 'node:http';
-import { sendJson, sendText, startFakeServer, type FakeHandler, type FakeServer, type RecordedRequest } from './fakeHttpServer';
+import { sendJson, sendText, startFakeServer, type FakeHandler, type FakeServer, type FakeServerOptions, type RecordedRequest } from './fakeHttpServer';
 
 export interface FakeService extends FakeServer {
   /** Answers every following request with `handler`. */
@@ -27,9 +27,9 @@ export const hang: FakeHandler = (_request: RecordedRequest, _response: ServerRe
 
 const unset: FakeHandler = replyText('no answer chosen for this test', 500);
 
-export async function startFakeService(): Promise<FakeService> {
+export async function startFakeService(options: FakeServerOptions = {}): Promise<FakeService> {
   let current: FakeHandler = unset;
-  const server = await startFakeServer((request, response) => current(request, response));
+  const server = await startFakeServer((request, response) => current(request, response), '127.0.0.1', options);
   return {
     ...server,
     answer(handler) {

@@ -1,0 +1,53 @@
+// "🧠 AI Routing": the "Prefer online AI" switch and the model options,
+// whose availability follows the key fields as typed.
+import { errorText } from '../../platform/errorText';
+import { setSetting } from '../../storage/sqlite';
+import { modelOptions } from './modelOptions';
+import { Hint, Section, Switch } from './parts';
+import type { SettingsState } from './settingsState';
+
+export function RoutingSection({ state }: { state: SettingsState }) {
+  const options = modelOptions(state.keys.value);
+  const choose = (id: string) => {
+    state.chosenModel.value = id;
+    setSetting('selected_model', id).catch((error: unknown) => console.warn('[Settings] Could not store the model choice:', errorText(error)));
+  };
+  return (
+    <Section title="🧠 AI Routing">
+      <Switch label="Prefer online AI" checked={state.preferOnline.value} onChange={(next) => (state.preferOnline.value = next)} />
+      <Hint>When on, always uses online AI (Claude/GPT) for answers. When off, simple questions go to local AI.</Hint>
+      <p id="cv-model-label" class="cv-label" style={{ marginTop: 16 }}>
+        🧠 Model
+      </p>
+      <div class="cv-options" role="radiogroup" aria-labelledby="cv-model-label">
+        {options.map((option) => {
+          const selected = state.chosenModel.value === option.id;
+          return (
+            <button
+              key={option.id}
+              type="button"
+              role="radio"
+              class="cv-option"
+              aria-checked={selected}
+              aria-disabled={!option.available}
+              onClick={() => option.available && choose(option.id)}
+            >
+              <span class="cv-option-text">
+                <span class="cv-option-label">
+                  {option.label}
+                  {option.available ? '' : ' 🔒'}
+                </span>
+                <span class="cv-option-description">{option.available ? option.description : 'Add key to unlock'}</span>
+              </span>
+              {selected ? (
+                <span class="cv-option-check" aria-hidden="true">
+                  ✓
+                </span>
+              ) : null}
+            </button>
+          );
+        })}
+      </div>
+    </Section>
+  );
+}
