@@ -243,7 +243,7 @@ test.describe('backup, restore and chat export', () => {
       memory: localStorage.getItem('cv_settings_mem_MEMORY.md'),
       personas: localStorage.getItem('cv_personas'),
       messages: (JSON.parse(localStorage.getItem('cv_messages') ?? '[]') as unknown[]).length,
-      keyInLocalStorage: Object.values(localStorage).some((value) => value.includes('sk-from-backup')),
+      keyInLocalStorage: (Object.values(localStorage) as string[]).some((value) => value.includes('sk-from-backup')),
     }));
     expect(stored).toEqual({
       name: 'Restored',

@@ -70,7 +70,7 @@ let active: ServiceConfig = buildConfig;
 const injected: unknown = (globalThis as { __CORVANTA__?: { testServices?: unknown } }).__CORVANTA__?.testServices;
 if (typeof injected === 'object' && injected !== null) {
   try {
-    active = configureServices(injected as Partial<ServiceConfig>);
+    active = configureServices(injected);
     console.info('[Config] Using the test services named by the test build of the shell.');
   } catch (error) {
     console.warn('[Config] Ignoring the test services:', error instanceof Error ? error.message : error);

@@ -2,8 +2,8 @@
 // goes over the IPC scheme: the shell asks where to save with the system's
 // file chooser (suggesting the name), writes the file and answers whether it
 // was saved or the user cancelled. In a plain browser the stand-in offers a
-// download, whose outcome the page cannot learn. Opening uses a file input,
-// which the web view answers with the system's open dialog.
+// download, whose outcome the page cannot learn. Opening is the same: the
+// shell's open dialog, or a file input in a plain browser.
 import { getBridge } from './bridge';
 import { fail } from './errorText';
 import { callNative } from './ipc';
@@ -43,10 +43,21 @@ export async function saveTextFile(name: string, type: string, text: string): Pr
 }
 
 /**
- * Lets the user pick one file (`accept` as for a file input) and reads it as
- * text. Resolves null when the user cancels.
+ * Lets the user pick one JSON file and reads it as text; null when the user
+ * cancels. Inside the native shell the shell shows the open dialog and reads
+ * the file (so a cancel is always reported); elsewhere a file input does.
  */
-export function pickTextFile(accept: string): Promise<PickedFile | null> {
+export async function pickJsonFile(): Promise<PickedFile | null> {
+  const bridge = getBridge();
+  if (!bridge) return pickWithInput('.json,application/json');
+  const reply = await callNative(bridge, 'file/open', {});
+  const fields = typeof reply === 'object' && reply !== null ? (reply as Record<string, unknown>) : {};
+  if (fields.cancelled === true) return null;
+  if (typeof fields.name !== 'string' || typeof fields.text !== 'string') return fail('Malformed reply from the native shell (file/open)');
+  return { name: fields.name, text: fields.text };
+}
+
+function pickWithInput(accept: string): Promise<PickedFile | null> {
   return new Promise((resolve, reject) => {
     const input = document.createElement('input');
     input.type = 'file';

@@ -113,6 +113,11 @@ export class Session {
     await call('POST', `${this.base}/element/${id}/click`, {});
   }
 
+  /** The window's picture as PNG bytes. */
+  async screenshot(): Promise<Buffer> {
+    return Buffer.from((await call('GET', `${this.base}/screenshot`)) as string, 'base64');
+  }
+
   async setScriptTimeout(ms: number): Promise<void> {
     await call('POST', `${this.base}/timeouts`, { script: ms });
   }

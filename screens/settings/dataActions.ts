@@ -1,7 +1,7 @@
 // The three buttons of "🔐 Data & Privacy" as plain flows: each gives the
 // notice to show, or null where the flow ends silently (a save the user
 // cancelled, a pick the user cancelled).
-import { saveTextFile, pickTextFile } from '../../platform/files';
+import { pickJsonFile, saveTextFile } from '../../platform/files';
 import { errorText } from '../../platform/errorText';
 import { getMessages } from '../../storage/sqlite';
 import {
@@ -44,10 +44,10 @@ export type ImportStep =
   | { kind: 'confirm'; title: string; message: string; restore: () => Promise<Notice> };
 
 /** Picks and checks a backup file; a good one comes back with its confirmation and the restore to run on "Import". */
-export async function startImport(pick: typeof pickTextFile = pickTextFile): Promise<ImportStep> {
+export async function startImport(pick: typeof pickJsonFile = pickJsonFile): Promise<ImportStep> {
   let picked;
   try {
-    picked = await pick('.json,application/json');
+    picked = await pick();
   } catch (error) {
     return { kind: 'notice', notice: { title: 'Import failed', message: errorText(error) } };
   }

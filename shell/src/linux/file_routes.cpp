@@ -1,6 +1,8 @@
 #include "linux/file_routes.hpp"
 
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -19,6 +21,9 @@ struct SaveDialog {
   SaveRequest request;
   IpcReply reply;
 };
+
+// A file the page may read: one JSON document the user picked, at most this big.
+constexpr std::uintmax_t kMaxOpenBytes = std::uintmax_t{8} * 1024 * 1024;
 
 void answer_error(const IpcReply& reply, int status, const std::string& text) {
   reply(IpcResponse{status, json{{"error", text}}.dump(-1, ' ', false, json::error_handler_t::replace)});
@@ -41,9 +46,72 @@ void on_response(GtkDialog* dialog, gint response, gpointer data) {
   finish(*save, filename.get());
 }
 
-// Test builds only: the app tests cannot click in the dialog, so a control
-// file named by CORVANTA_TEST_FILE_CHOOSER answers it once it is on screen:
-// "cancel", or a folder in which to accept the name the dialog suggests.
+void finish_open(const IpcReply& reply, const char* filename) {
+  if (filename == nullptr) return reply(IpcResponse{200, R"({"cancelled":true})"});
+  std::error_code error;
+  const auto size = std::filesystem::file_size(filename, error);
+  if (error) return answer_error(reply, 500, std::string("Could not read ") + filename + ": " + error.message());
+  if (size > kMaxOpenBytes) return answer_error(reply, 413, std::string("Could not read ") + filename + ": the file is larger than 8 MiB");
+  std::ifstream in(filename, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) return answer_error(reply, 500, std::string("Could not read ") + filename);
+  const std::string name = std::filesystem::path(filename).filename().string();
+  reply(IpcResponse{200, json{{"name", name}, {"text", text}}.dump(-1, ' ', false, json::error_handler_t::replace)});
+}
+
+void on_open_response(GtkDialog* dialog, gint response, gpointer data) {
+  std::unique_ptr<IpcReply> reply(static_cast<IpcReply*>(data));
+  GCharPtr filename(response == GTK_RESPONSE_ACCEPT ? gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog)) : nullptr);
+  gtk_widget_destroy(GTK_WIDGET(dialog));
+  finish_open(*reply, filename.get());
+}
+
+// Test builds only: the app tests cannot click in the dialogs, so a control
+// file named by CORVANTA_TEST_FILE_CHOOSER answers an open dialog once it is
+// on screen: "cancel", or "open:<path>" to pick that file.
+void answer_open_for_tests(GtkWidget* dialog) {
+  if (std::getenv("CORVANTA_TEST_FILE_CHOOSER") == nullptr) return;
+  g_timeout_add(
+      200,
+      [](gpointer data) -> gboolean {
+        std::ifstream in(std::getenv("CORVANTA_TEST_FILE_CHOOSER"));
+        std::string line;
+        std::getline(in, line);
+        auto* chooser = GTK_FILE_CHOOSER(data);
+        if (!line.starts_with("open:")) {
+          gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+          return G_SOURCE_REMOVE;
+        }
+        // Answered as the user's pick would be; the chooser itself would first wait for its folder to load.
+        auto* reply = static_cast<IpcReply*>(g_object_get_data(G_OBJECT(chooser), "corvanta-open"));
+        g_signal_handlers_disconnect_by_func(chooser, reinterpret_cast<gpointer>(&on_open_response), reply);
+        std::unique_ptr<IpcReply> owned(reply);
+        gtk_widget_destroy(GTK_WIDGET(chooser));
+        finish_open(*owned, line.substr(5).c_str());
+        return G_SOURCE_REMOVE;
+      },
+      dialog);
+}
+
+void ask_which(GtkWindow* parent, IpcReply reply) {
+  GtkWidget* dialog = gtk_file_chooser_dialog_new("Open Backup", parent, GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
+                                                  GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
+  auto* chooser = GTK_FILE_CHOOSER(dialog);
+  GtkFileFilter* json_files = gtk_file_filter_new();  // owned by the chooser once added
+  gtk_file_filter_set_name(json_files, "JSON files");
+  gtk_file_filter_add_mime_type(json_files, "application/json");
+  gtk_file_filter_add_pattern(json_files, "*.json");
+  gtk_file_chooser_add_filter(chooser, json_files);
+  gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+  auto* owned = new IpcReply(std::move(reply));
+  g_object_set_data(G_OBJECT(dialog), "corvanta-open", owned);
+  g_signal_connect(dialog, "response", G_CALLBACK(on_open_response), owned);
+  gtk_widget_show(dialog);
+  if constexpr (build::kAutomation) answer_open_for_tests(dialog);
+}
+
+// Test builds only: as above for the save dialog: "cancel", or a folder in
+// which to accept the name the dialog suggests.
 void answer_for_tests(GtkWidget* dialog) {
   const char* control = std::getenv("CORVANTA_TEST_FILE_CHOOSER");
   if (control == nullptr) return;
@@ -93,6 +161,7 @@ void ask_where(GtkWindow* parent, std::unique_ptr<SaveDialog> save) {
 
 IpcRouteHandler make_file_routes(std::function<GtkWindow*()> parent) {
   return [parent = std::move(parent)](std::string_view operation, const json& args, IpcReply reply) {
+    if (operation == "open") return ask_which(parent(), std::move(reply));
     if (operation != "save") return answer_error(reply, 404, "no such IPC route `/file/" + quotable_utf8(operation, 100) + "`");
     auto request = read_save_request(args);
     if (!request) return answer_error(reply, 400, request.error().message);
