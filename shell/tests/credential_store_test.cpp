@@ -131,7 +131,7 @@ TEST(CredentialKeys, OnlyCredentialSettingsAndTheAccountSessionAreAccepted) {
     ASSERT_FALSE(removed.ok()) << key;
     EXPECT_EQ(removed.error().message, expected);
   }
-  EXPECT_EQ(state->entries.size(), 8U);
+  EXPECT_EQ(state->entries.size(), 9U);
 }
 
 TEST(CredentialKeys, AnOddKeyIsQuotedPrintablyAndShortened) {
