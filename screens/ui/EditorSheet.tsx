@@ -1,0 +1,30 @@
+// A full-window sheet that slides in from the bottom and holds one editor.
+// It takes the focus when it opens, keeps Tab inside, closes on Escape and
+// gives the focus back to what opened it.
+import type { ComponentChildren } from 'preact';
+import { useEffect, useRef } from 'preact/hooks';
+import './editor.css';
+
+export function EditorSheet({ title, onClose, children }: { title: string; onClose: () => void; children: ComponentChildren }) {
+  const panel = useRef<HTMLDivElement>(null);
+  const closeRef = useRef(onClose);
+  closeRef.current = onClose;
+  useEffect(() => {
+    const opener = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+    panel.current?.querySelector<HTMLElement>('button, input, textarea')?.focus();
+    return () => {
+      if (opener?.isConnected) opener.focus();
+    };
+  }, []);
+  const onKeyDown = (event: KeyboardEvent) => {
+    if (event.key === 'Escape' && !event.defaultPrevented) {
+      event.preventDefault();
+      closeRef.current();
+    }
+  };
+  return (
+    <div ref={panel} class="cv-editor-sheet" role="dialog" aria-modal="true" aria-label={title} onKeyDown={onKeyDown}>
+      {children}
+    </div>
+  );
+}
