@@ -12,18 +12,22 @@ export function EditorSheet({ title, onClose, children }: { title: string; onClo
   useEffect(() => {
     const opener = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     panel.current?.querySelector<HTMLElement>('button, input, textarea')?.focus();
+    // On the document, so Escape works even when the focus has fallen back to the page
+    // (a disabled button cannot keep it); an open dialog takes Escape first.
+    const onKeyDown = (event: KeyboardEvent) => {
+      if (event.key === 'Escape' && !event.defaultPrevented) {
+        event.preventDefault();
+        closeRef.current();
+      }
+    };
+    document.addEventListener('keydown', onKeyDown);
     return () => {
+      document.removeEventListener('keydown', onKeyDown);
       if (opener?.isConnected) opener.focus();
     };
   }, []);
-  const onKeyDown = (event: KeyboardEvent) => {
-    if (event.key === 'Escape' && !event.defaultPrevented) {
-      event.preventDefault();
-      closeRef.current();
-    }
-  };
   return (
-    <div ref={panel} class="cv-editor-sheet" role="dialog" aria-modal="true" aria-label={title} onKeyDown={onKeyDown}>
+    <div ref={panel} class="cv-editor-sheet" role="dialog" aria-modal="true" aria-label={title}>
       {children}
     </div>
   );
