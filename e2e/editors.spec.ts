@@ -255,6 +255,11 @@ test.describe('profile card', () => {
     await page.getByRole('button', { name: '👤 My Profile Card — tap to view & edit' }).click();
     await expect(page.getByText('0/13 fields')).toBeVisible();
     await expect(page.getByRole('button', { name: 'Save', exact: true })).toBeDisabled();
+    // The keyboard stays inside the card: Shift+Tab from its first control wraps to its last.
+    const back = page.getByRole('button', { name: '← Back' });
+    await expect(back).toBeFocused();
+    await page.keyboard.press('Shift+Tab');
+    await expect(page.getByRole('button', { name: '➕ Add Note' })).toBeFocused();
     await page.getByRole('textbox', { name: '🎮 Hobbies' }).fill('chess');
     await page.getByRole('button', { name: 'Save', exact: true }).click();
     await pressIn(page, '✅ Profile Saved!', 'OK');
