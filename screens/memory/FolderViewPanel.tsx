@@ -1,0 +1,35 @@
+// A folder view: the memory files under one prefix; a row opens the file.
+import type { FolderView, MemoryScreenState } from './memoryScreenState';
+
+export function FolderViewPanel({ state, folder }: { state: MemoryScreenState; folder: FolderView }) {
+  const lead = `${folder.prefix}/`;
+  return (
+    <section class="cv-memory-view" aria-labelledby="cv-memory-folder-title">
+      <header class="cv-memory-folder-header">
+        <button type="button" class="cv-memory-link" onClick={state.back}>
+          ← Back
+        </button>
+        <h2 id="cv-memory-folder-title" class="cv-memory-folder-title">
+          📁 {folder.prefix}
+        </h2>
+      </header>
+      <ul class="cv-memory-areas cv-memory-folder-list">
+        {folder.names.map((name) => (
+          <li key={name}>
+            <button type="button" class="cv-memory-row" onClick={() => void state.openFile(name)}>
+              <span class="cv-memory-row-file" aria-hidden="true">
+                📄
+              </span>
+              <span class="cv-memory-row-body">
+                <span class="cv-memory-row-name">{name.startsWith(lead) ? name.slice(lead.length) : name}</span>
+              </span>
+              <span class="cv-memory-row-chevron" aria-hidden="true">
+                ›
+              </span>
+            </button>
+          </li>
+        ))}
+      </ul>
+    </section>
+  );
+}
