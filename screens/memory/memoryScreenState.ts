@@ -12,7 +12,7 @@ import { composeDerived, factsOf, storeSources, type DerivedSources } from './de
 import { EXPORT_CONTENT_TYPE, EXPORT_FILE_NAME, buildMemoryExport } from './exportMemory';
 import { failureMessage } from './failureMessage';
 import { withoutLine, type EntryRow } from './memoryEntries';
-import { saveTextFile, type SaveOutcome } from './saveExport';
+import { saveTextFile, type SaveOutcome } from '../../platform/files';
 
 export const EMPTY_TEXT = '(empty)';
 
