@@ -1,10 +1,10 @@
 import { render } from 'preact';
 import { AppRoot } from './screens/AppRoot';
-import { colors } from './screens/theme';
+import { applyThemeVariables, colors } from './screens/ui/theme';
 
-// The page's reset fills the window but leaves the browser's default body
-// margin; drop it so the app reaches every edge, and paint the canvas dark so
-// no light frame shows while the first screen draws.
+// The tokens become CSS custom properties on the document before anything
+// draws, and the canvas is painted dark so no light frame shows meanwhile.
+applyThemeVariables(document.documentElement);
 document.documentElement.style.backgroundColor = colors.bg.primary;
 document.body.style.margin = '0';
 

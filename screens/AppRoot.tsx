@@ -1,7 +1,50 @@
-import { colors } from './theme';
+// The root of the interface: runs the start-up steps, then shows onboarding
+// or the tabbed frame, with the one dialog host above both. While start-up
+// runs it draws only the empty dark container.
+import { useCallback, useEffect, useState } from 'preact/hooks';
+import { setSetting } from '../storage/sqlite';
+import { AccountProvider } from './accountContext';
+import { lazyScreen } from './frame/lazyScreen';
+import { ONBOARDING_DONE_SETTING, runStartup, type OnboardingDecision } from './frame/startup';
+import { TabFrame } from './frame/TabFrame';
+import { DialogHost } from './ui/dialogs';
+import './ui/base.css';
 
-// The root of the interface. For now it only lays the dark background over
-// the whole window; the app frame with its tabs grows from here.
+// Only first launches need it, so it stays out of the start-up bundle.
+const OnboardingScreen = lazyScreen(() => import('./onboarding/OnboardingScreen').then((m) => m.OnboardingScreen));
+
 export function AppRoot() {
-  return <div style={{ flex: 1, background: colors.bg.primary }} />;
+  const [decision, setDecision] = useState<OnboardingDecision>('undecided');
+
+  useEffect(() => {
+    let live = true;
+    void runStartup().then((result) => {
+      if (live) setDecision(result);
+    });
+    return () => {
+      live = false;
+    };
+  }, []);
+
+  const completeOnboarding = useCallback(async () => {
+    try {
+      await setSetting(ONBOARDING_DONE_SETTING, 'true');
+    } catch (error) {
+      // The user has finished; keep them moving. The next launch shows onboarding again.
+      console.error('Could not record finished onboarding:', error);
+    }
+    setDecision('done');
+  }, []);
+
+  return (
+    <div class="cv-app">
+      {decision === 'needed' ? <OnboardingScreen onComplete={completeOnboarding} /> : null}
+      {decision === 'done' ? (
+        <AccountProvider>
+          <TabFrame />
+        </AccountProvider>
+      ) : null}
+      <DialogHost />
+    </div>
+  );
 }

@@ -1,0 +1,6 @@
+// The chat screen. Until it is built, its tab shows the title and a note.
+import { ComingSoon } from '../ui/ComingSoon';
+
+export function ChatScreen() {
+  return <ComingSoon title="Chat" />;
+}

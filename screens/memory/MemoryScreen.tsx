@@ -1,0 +1,6 @@
+// The memory screen. Until it is built, its tab shows the title and a note.
+import { ComingSoon } from '../ui/ComingSoon';
+
+export function MemoryScreen() {
+  return <ComingSoon title="🧠 Memory" />;
+}

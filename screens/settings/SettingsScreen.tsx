@@ -1,0 +1,6 @@
+// The settings screen. Until it is built, its tab shows the title and a note.
+import { ComingSoon } from '../ui/ComingSoon';
+
+export function SettingsScreen() {
+  return <ComingSoon title="Settings" />;
+}
