@@ -47,9 +47,8 @@ const ANTHROPIC_REPLY = {
 const PRIVATE_REPLY = { model: 'llama3', choices: [{ message: { content: 'From the private server.' } }] };
 
 beforeAll(async () => {
-  [proxy, anthropic, openai, gemini, search, knowledge, privateServer] = await Promise.all(
-    Array.from({ length: 7 }, () => startFakeService()),
-  );
+  const started = await Promise.all(Array.from({ length: 7 }, () => startFakeService()));
+  [proxy, anthropic, openai, gemini, search, knowledge, privateServer] = started as [FakeService, FakeService, FakeService, FakeService, FakeService, FakeService, FakeService];
 });
 
 afterAll(async () => {

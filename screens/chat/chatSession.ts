@@ -16,6 +16,7 @@ import {
   saveMessage,
 } from '../../storage/sqlite';
 import { answer } from './answerPipeline';
+import { pickCameraImage } from './deviceFeatures';
 import { appendEntry, createChatState, type ChatState, type PendingText } from './chatState';
 import { assistantEntry, fromRecords, newEntryId, type DisplayMessage } from './displayMessage';
 import { failureMessage, hintFor } from './errorHints';
@@ -36,6 +37,8 @@ export interface ChatSession {
   send(text: string): Promise<void>;
   /** Resolves once no run is in progress and nothing waits in the queue. */
   whenIdle(): Promise<void>;
+  /** The "Scan Document" quick command. */
+  scanDocument(): Promise<void>;
 }
 
 export interface ChatSessionOptions {
@@ -201,11 +204,19 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     if ((await readNetwork()).isConnected) await resubmitQueued();
   }
 
+  // The camera belongs to the mobile apps: here it yields no image, and the
+  // command ends without a message.
+  async function scanDocument(): Promise<void> {
+    const image = await pickCameraImage();
+    if (image === null && !state.busy) state.loading.value = false;
+  }
+
   return {
     state,
     start: () => (started ??= startOnce()),
     refresh,
     send,
+    scanDocument,
     whenIdle: () => (state.busy ? new Promise<void>((resolve) => idleWaiters.push(resolve)) : Promise.resolve()),
   };
 }
