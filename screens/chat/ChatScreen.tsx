@@ -6,6 +6,7 @@ import { ChatHeader } from './ChatHeader';
 import { createChatSession, type ChatSession } from './chatSession';
 import type { DisplayMessage } from './displayMessage';
 import { InputBar } from './InputBar';
+import { loadMarkdown } from './markdownLoader';
 import { MessageBubble } from './MessageBubble';
 import { ModeStrip } from './ModeStrip';
 import { OfflineBanner } from './OfflineBanner';
@@ -56,6 +57,7 @@ export function ChatScreen() {
   const list = useRef<HTMLDivElement>(null);
 
   useEffect(() => {
+    void loadMarkdown();
     void session.start();
   }, [session]);
   useFocusRefresh(session);

@@ -7,7 +7,7 @@ import { openOutsidePage } from '../../platform/outsidePages';
 import { colors } from '../ui/theme';
 import { copyMessage } from './copyMessage';
 import type { DisplayMessage } from './displayMessage';
-import { renderMarkdown } from './markdown';
+import { markdownRenderer } from './markdownLoader';
 import { metaParts } from './messageMeta';
 
 const LONG_PRESS_MS = 500;
@@ -86,7 +86,8 @@ function ContextMenu({ x, y, onCopy, onClose }: { x: number; y: number; onCopy: 
 
 export function MessageBubble({ entry }: { entry: DisplayMessage }) {
   const isUser = entry.role === 'user';
-  const html = useMemo(() => (isUser ? '' : renderMarkdown(entry.content)), [isUser, entry.content]);
+  const render = markdownRenderer.value;
+  const html = useMemo(() => (isUser || !render ? null : render(entry.content)), [isUser, render, entry.content]);
   const [menu, setMenu] = useState<{ x: number; y: number } | null>(null);
   const copy = () => void copyMessage(entry.content);
   const longPress = useLongPress(copy);
@@ -110,6 +111,11 @@ export function MessageBubble({ entry }: { entry: DisplayMessage }) {
         )}
         {isUser ? (
           <div class="cv-bubble cv-bubble-user" aria-label={`${who} said`} role="article" {...longPress} onContextMenu={onContextMenu}>
+            {entry.content}
+          </div>
+        ) : html === null ? (
+          // Until the renderer has loaded, the answer's own text, as text.
+          <div class="cv-bubble cv-bubble-assistant cv-md-pending" role="article" aria-label={`${who} said`} {...longPress} onContextMenu={onContextMenu}>
             {entry.content}
           </div>
         ) : (
