@@ -133,7 +133,7 @@ test.describe('chat screen', () => {
     await expect(page.getByText('const total = items.reduce')).toBeVisible();
     await expect(page.getByText(/🌐 Online · claude-opus-4-20250514 · \d\d:\d\d/)).toBeVisible();
     await expect(page.getByText(/^\d\d:\d\d ✓$/)).toBeVisible();
-    await page.screenshot({ path: 'test-results/screens/chat-conversation.png' });
+    await page.screenshot({ path: '.out/screens/chat-conversation.png' });
     expect(errors).toEqual([]);
   });
 
@@ -162,7 +162,7 @@ test.describe('chat screen', () => {
     await expect(page.getByRole('button', { name: 'Voice input' })).toBeVisible();
     await field(page).fill('   ');
     await expect(page.getByRole('button', { name: 'Send' })).toHaveCount(0);
-    await page.screenshot({ path: 'test-results/screens/chat-empty.png' });
+    await page.screenshot({ path: '.out/screens/chat-empty.png' });
     await page.getByRole('button', { name: 'What can you do?' }).click();
     await expect(page.getByText('I can chat, remember and search.')).toBeVisible();
     await expect(page.getByRole('button', { name: 'Morning briefing' })).toHaveCount(0);
@@ -182,7 +182,7 @@ test.describe('chat screen', () => {
     await expect(page.getByRole('button', { name: 'What can you do?' })).toHaveCount(0);
     await field(page).fill('next one');
     await expect(page.getByRole('button', { name: 'Send' })).toBeDisabled();
-    await page.screenshot({ path: 'test-results/screens/chat-typing.png' });
+    await page.screenshot({ path: '.out/screens/chat-typing.png' });
     await expect.poll(() => proxy.requests.length).toBe(1);
     release();
     await expect(page.getByText('Done.')).toBeVisible();
@@ -209,7 +209,7 @@ test.describe('chat screen', () => {
       '⚡Offline AI',
       '⚙️Settings',
     ]);
-    await page.screenshot({ path: 'test-results/screens/chat-sheet.png' });
+    await page.screenshot({ path: '.out/screens/chat-sheet.png' });
     // The sheet is modal: what it dims behind it is checked by the conversation test.
     expect(await seriousViolations(page, '[role="dialog"]')).toEqual([]);
 
