@@ -120,8 +120,11 @@ describe('chat in the app', () => {
   test('the quick-command sheet opens and closes', async () => {
     await session.click('button[aria-label="Quick commands"]');
     await until('the sheet', () => session.execute<boolean>(`return !!document.querySelector('[role="dialog"]');`));
+    // Past the backdrop's fade-in.
+    await new Promise((r) => setTimeout(r, 400));
     await screenshot('chat-sheet');
-    await session.click('.cv-sheet-backdrop');
+    // Escape, typed into the sheet (a click on the backdrop's middle would land on a row).
+    await session.type('[role="dialog"] button', '\uE00C');
     await until('the sheet to close', () => session.execute<boolean>(`return !document.querySelector('[role="dialog"]');`));
   });
 
