@@ -122,6 +122,7 @@ describe('chat in the app', () => {
     await until('the sheet', () => session.execute<boolean>(`return !!document.querySelector('[role="dialog"]');`));
     // Past the backdrop's fade-in.
     await new Promise((r) => setTimeout(r, 400));
+    expect(await session.execute<boolean>(`return !!document.querySelector('[role="dialog"]');`)).toBe(true);
     await screenshot('chat-sheet');
     // Escape, typed into the sheet (a click on the backdrop's middle would land on a row).
     await session.type('[role="dialog"] button', '\uE00C');
