@@ -113,9 +113,16 @@ export class Session {
     await call('POST', `${this.base}/element/${id}/click`, {});
   }
 
-  /** The window's picture as PNG bytes. */
+  /** The window's content as a PNG. */
   async screenshot(): Promise<Buffer> {
     return Buffer.from((await call('GET', `${this.base}/screenshot`)) as string, 'base64');
+  }
+
+  // Types into an element as a user would (WebDriver key codes allowed: "\uE009\uE007" is Ctrl+Enter).
+  async type(cssSelector: string, text: string): Promise<void> {
+    const element = (await call('POST', `${this.base}/element`, { using: 'css selector', value: cssSelector })) as Record<string, string>;
+    const id = Object.values(element)[0];
+    await call('POST', `${this.base}/element/${id}/value`, { text });
   }
 
   async setScriptTimeout(ms: number): Promise<void> {

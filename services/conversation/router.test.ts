@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
 import { dayKey, setFixedClock } from '../../platform/clock';
-import { setMemoryFile } from '../../storage/sqlite';
+import { setMemoryFile, setSetting } from '../../storage/sqlite';
+import { loadModel, setEngineFactory, unload } from './webllm';
 import { resetStore, useFreshStore } from '../../testing/freshStore';
 import {
   LONG_SESSION_WARNING,
@@ -9,6 +10,7 @@ import {
   getSessionRecord,
   groundBeforeAction,
   isComplex,
+  isLocalModelAvailable,
   routeMessage,
   sessionHealthOf,
   startNewSession,
@@ -207,5 +209,44 @@ describe('session health', () => {
     expect(getSessionHealth().ageMinutes).toBe(2);
     await plainMessages(7);
     expect(getSessionHealth()).toMatchObject({ confidence: 79, status: 'degrading', messageCount: 7 });
+  });
+});
+
+describe('isLocalModelAvailable', () => {
+  const engine = { chat: { completions: { create: () => Promise.resolve({}) } }, unload: () => Promise.resolve() };
+
+  afterEach(async () => {
+    await unload();
+    setEngineFactory();
+  });
+
+  test.each<[string, boolean, Record<string, string>, boolean]>([
+    ['nothing set up', false, {}, false],
+    ['a loaded on-device model', true, {}, true],
+    ['a switched-on private server', false, { private_server_url: 'http://127.0.0.1:1', private_server_enabled: 'true' }, true],
+    ['a private server that is switched off', false, { private_server_url: 'http://127.0.0.1:1', private_server_enabled: 'false' }, false],
+  ])('%s → %s', async (_name, loaded, settings, expected) => {
+    for (const [key, value] of Object.entries(settings)) await setSetting(key, value);
+    if (loaded) {
+      setEngineFactory(() => Promise.resolve(engine));
+      await loadModel('gemma-2b');
+    }
+    await expect(isLocalModelAvailable()).resolves.toBe(expected);
+  });
+
+  test('a settings read that fails counts as no', async () => {
+    const { storage } = useFreshStore();
+    vi.spyOn(storage, 'getItem').mockImplementation(() => {
+      throw new Error('storage gone');
+    });
+    await expect(isLocalModelAvailable()).resolves.toBe(false);
+  });
+
+  test('with the network up, a simple text takes the local route once a private server is on', async () => {
+    setOnline(true);
+    await setSetting('private_server_url', 'http://127.0.0.1:1');
+    await setSetting('private_server_enabled', 'true');
+    const route = await routeMessage('hello there', { userPreference: 'auto', hasLocalModel: false });
+    expect([route.model, route.reason]).toEqual(['local', 'Simple query → offline AI (free & fast)']);
   });
 });

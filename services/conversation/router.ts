@@ -4,6 +4,8 @@
 // grounding check, whose result travels with the route.
 import { getSessionHealth, groundBeforeAction, type GroundingResult, type SessionHealth } from './grounding';
 import { fetch as fetchNetworkState } from './network';
+import { isPrivateServerActive } from './privateServer';
+import { isReady as isOnDeviceModelReady } from './webllm';
 
 export {
   DEFAULT_GROUNDING_RULES,
@@ -78,12 +80,17 @@ export function isComplex(text: string): boolean {
 }
 
 /**
- * Whether a local answer path exists beside the caller's own flag. This
- * platform has none to discover: the chat screen tries the on-device model
- * and the private server itself.
+ * Whether a local answer path exists beside the caller's own flag: a loaded
+ * on-device model or a switched-on private server. A check that fails counts
+ * as no, so a broken setting sends the message online instead of nowhere.
  */
-export function isLocalModelAvailable(): Promise<boolean> {
-  return Promise.resolve(false);
+export async function isLocalModelAvailable(): Promise<boolean> {
+  if (isOnDeviceModelReady()) return true;
+  try {
+    return await isPrivateServerActive();
+  } catch {
+    return false;
+  }
 }
 
 type Decision = Pick<Route, 'model' | 'reason' | 'warning'>;

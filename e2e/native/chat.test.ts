@@ -1,0 +1,162 @@
+// The chat screen in the real app: a question answered over loopback by an
+// OpenAI-compatible private server (the app's provider addresses are fixed at
+// build time; a private server is the one answer path a test can point at
+// loopback), a link in an answer reaching the stand-in system browser, and
+// screenshots of the chat for review.
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { sendJson, startFakeServer, type FakeServer, type RecordedRequest } from '../../testing/fakeHttpServer';
+import { Session, startDriver, type Driver } from '../../testing/webdriver';
+
+const app = process.env.CORVANTA_APP ?? '';
+const home = mkdtempSync(join(tmpdir(), 'corvanta-chat-'));
+const env = {
+  HOME: home,
+  XDG_DATA_HOME: join(home, 'data'),
+  XDG_CACHE_HOME: join(home, 'cache'),
+  XDG_CONFIG_HOME: join(home, 'config'),
+};
+const SCREENS = join(process.cwd(), '.out', 'screens');
+const opened = join(home, 'opened.txt');
+
+const ANSWER = [
+  '## Plan for **Monday**',
+  '',
+  '1. Review the *draft*',
+  '2. Call Anna',
+  '',
+  '```ts',
+  'const total = items.reduce((a, b) => a + b, 0);',
+  '```',
+  '',
+  '| Day | Task |',
+  '|---|---|',
+  '| Mon | Draft |',
+  '',
+  'Details: [the guide](https://example.com/from-answer)',
+].join('\n');
+
+// The desktop's default handler for web and mail addresses, which only writes down what it was asked to open.
+function installFakeBrowser(): void {
+  const applications = join(env.XDG_DATA_HOME, 'applications');
+  mkdirSync(applications, { recursive: true });
+  mkdirSync(env.XDG_CONFIG_HOME, { recursive: true });
+  const script = join(home, 'fake-browser.sh');
+  writeFileSync(script, `#!/bin/sh\necho "$1" >> '${opened}'\n`, { mode: 0o755 });
+  writeFileSync(
+    join(applications, 'fake-browser.desktop'),
+    `[Desktop Entry]\nType=Application\nName=Fake browser\nExec=${script} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n`,
+  );
+  writeFileSync(join(env.XDG_CONFIG_HOME, 'mimeapps.list'), '[Default Applications]\nx-scheme-handler/http=fake-browser.desktop\nx-scheme-handler/https=fake-browser.desktop\n');
+}
+
+async function until<T>(what: string, probe: () => Promise<T | null | undefined | false>): Promise<T> {
+  for (let attempt = 0; attempt < 100; attempt += 1) {
+    const value = await probe();
+    if (value) return value;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error(`timed out waiting for ${what}`);
+}
+
+let driver: Driver;
+let session: Session;
+let server: FakeServer;
+const held: (() => void)[] = [];
+let holdAnswers = false;
+
+function answerChat(request: RecordedRequest, response: Parameters<Parameters<typeof startFakeServer>[0]>[1]): void {
+  sendJson(response, 200, { model: 'llama3', choices: [{ message: { content: ANSWER } }], echo: request.path });
+}
+
+async function screenshot(name: string): Promise<void> {
+  mkdirSync(SCREENS, { recursive: true });
+  writeFileSync(join(SCREENS, `app-${name}.png`), await session.screenshot());
+}
+
+const bubbleTexts = `return Array.from(document.querySelectorAll('[role="article"]')).map((e) => e.textContent);`;
+
+beforeAll(async () => {
+  expect(app, 'CORVANTA_APP names the app binary').not.toBe('');
+  server = await startFakeServer((request, response) => {
+    if (request.path === '/v1/models') return sendJson(response, 200, { data: [{ id: 'llama3' }] });
+    if (request.path === '/v1/chat/completions') {
+      if (holdAnswers) held.push(() => answerChat(request, response));
+      else answerChat(request, response);
+      return;
+    }
+    sendJson(response, 404, {});
+  });
+  installFakeBrowser();
+  driver = await startDriver(env);
+  session = await Session.create(driver, app);
+  await session.setScriptTimeout(20000);
+  await session.navigate('corvanta://localhost/index.html');
+  await session.execute<void>(
+    `localStorage.setItem('cv_settings_onboarding_done', 'true');
+     localStorage.setItem('cv_settings_private_server_url', arguments[0]);
+     localStorage.setItem('cv_settings_private_server_enabled', 'true');`,
+    [server.url],
+  );
+  await session.navigate('corvanta://localhost/index.html');
+  await until('the chat screen', () => session.execute<boolean>(`return !!document.querySelector('textarea[aria-label="Message"]');`));
+}, 90000);
+
+afterAll(async () => {
+  await session?.close().catch(() => undefined);
+  await driver?.stop();
+  await server?.close();
+});
+
+describe('chat in the app', () => {
+  test('an empty chat shows the welcome entry and the starter chips', async () => {
+    await until('the welcome', async () => (await session.execute<string[]>(bubbleTexts)).some((t) => t.includes("I'm Corvanta")));
+    expect(await session.execute<number>(`return document.querySelectorAll('.cv-chip').length;`)).toBe(4);
+    await screenshot('chat-empty');
+  });
+
+  test('the quick-command sheet opens and closes', async () => {
+    await session.click('button[aria-label="Quick commands"]');
+    await until('the sheet', () => session.execute<boolean>(`return !!document.querySelector('[role="dialog"]');`));
+    // Past the backdrop's fade-in.
+    await new Promise((r) => setTimeout(r, 400));
+    expect(await session.execute<boolean>(`return !!document.querySelector('[role="dialog"]');`)).toBe(true);
+    await screenshot('chat-sheet');
+    // Escape, typed into the sheet (a click on the backdrop's middle would land on a row).
+    await session.type('[role="dialog"] button', '\uE00C');
+    await until('the sheet to close', () => session.execute<boolean>(`return !document.querySelector('[role="dialog"]');`));
+  });
+
+  test('a question is answered by the private server on loopback, with code, a list and a table', async () => {
+    holdAnswers = true;
+    await session.type('textarea[aria-label="Message"]', 'hello there');
+    await session.click('button[aria-label="Send"]');
+    await until('the typing indicator', () => session.execute<boolean>(`return !!document.querySelector('.cv-typing');`));
+    await until('the request', () => Promise.resolve(held.length > 0));
+    await screenshot('chat-typing');
+    holdAnswers = false;
+    held.shift()?.();
+
+    await until('the answer', () => session.execute<boolean>(`return !!document.querySelector('.cv-md table');`));
+    const chat = server.requests.find((r) => r.path === '/v1/chat/completions');
+    const body = JSON.parse(chat?.body ?? '{}') as { model: string; messages: { role: string; content: string }[] };
+    expect(body.model).toBe('llama3');
+    expect(body.messages.at(-1)).toEqual({ role: 'user', content: 'hello there' });
+    expect(await session.execute<string>(`return document.querySelector('.cv-header-status').textContent;`)).toBe('● 🔒 llama3');
+    expect(await session.execute<number>(`return document.querySelectorAll('.cv-md pre code, .cv-md ol li').length;`)).toBe(3);
+    await new Promise((r) => setTimeout(r, 400));
+    await screenshot('chat-conversation');
+  });
+
+  test('a link in an answer opens in the system browser and the app stays', async () => {
+    await session.click('.cv-md a[href="https://example.com/from-answer"]');
+    const lines = await until('the stand-in browser', () => {
+      const text = existsSync(opened) ? readFileSync(opened, 'utf8') : '';
+      return Promise.resolve(text.includes('from-answer') ? text.split('\n').filter(Boolean) : null);
+    });
+    expect(lines).toEqual(['https://example.com/from-answer']);
+    expect(await session.currentUrl()).toBe('corvanta://localhost/index.html');
+  });
+});

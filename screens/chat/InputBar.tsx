@@ -1,0 +1,119 @@
+// The input bar: the menu button, the text field (Return adds a line,
+// Ctrl+Enter or the send button sends), the attachment button, and the send
+// button, which gives way to the microphone while the field is blank.
+import { useLayoutEffect, useRef, useState } from 'preact/hooks';
+import { lightTap } from '../../platform/haptics';
+import type { TabName } from '../frame/tabs';
+import { showAlert } from '../ui/dialogs';
+import { QuickCommandSheet } from './QuickCommandSheet';
+
+export const MAX_INPUT_LENGTH = 4000;
+const MAX_FIELD_HEIGHT = 120;
+
+interface InputBarProps {
+  loading: boolean;
+  onSend: (text: string) => void;
+  onCamera: () => void;
+  onOpenTab: (tab: TabName) => void;
+}
+
+/** The notice for a device feature that only the mobile app has. */
+export function showMobileAppNotice(feature: string): void {
+  showAlert('Mobile app', `${feature} is available in the mobile app. Download Corvanta for Android or iOS!`);
+}
+
+export function InputBar({ loading, onSend, onCamera, onOpenTab }: InputBarProps) {
+  const [text, setText] = useState('');
+  const [menuOpen, setMenuOpen] = useState(false);
+  const field = useRef<HTMLTextAreaElement>(null);
+  const menuButton = useRef<HTMLButtonElement>(null);
+
+  // The field grows with its text up to 120 high, then scrolls.
+  useLayoutEffect(() => {
+    const element = field.current;
+    if (!element) return;
+    element.style.height = 'auto';
+    element.style.height = `${Math.min(element.scrollHeight + 2, MAX_FIELD_HEIGHT)}px`;
+  }, [text]);
+
+  const send = () => {
+    const trimmed = text.trim();
+    if (!trimmed || loading) return;
+    lightTap();
+    onSend(trimmed);
+    setText('');
+  };
+
+  const closeMenu = () => {
+    setMenuOpen(false);
+    menuButton.current?.focus();
+  };
+
+  const hasText = text.trim() !== '';
+  return (
+    <div class="cv-input-bar">
+      <button
+        ref={menuButton}
+        type="button"
+        class="cv-icon-button cv-icon-button-menu"
+        aria-label="Quick commands"
+        aria-haspopup="dialog"
+        aria-expanded={menuOpen}
+        onClick={() => {
+          lightTap();
+          setMenuOpen(true);
+        }}
+      >
+        ☰
+      </button>
+      <textarea
+        ref={field}
+        class="cv-input"
+        rows={1}
+        maxLength={MAX_INPUT_LENGTH}
+        placeholder="Ask anything..."
+        aria-label="Message"
+        value={text}
+        onInput={(event) => setText(event.currentTarget.value)}
+        onKeyDown={(event) => {
+          if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
+            event.preventDefault();
+            send();
+          }
+        }}
+      />
+      <button type="button" class="cv-icon-button" aria-label="Attach" onClick={() => showMobileAppNotice('📷 Camera & attachments')}>
+        📎
+      </button>
+      {hasText ? (
+        <button type="button" class="cv-send" aria-label="Send" disabled={loading} aria-busy={loading} onClick={send}>
+          {loading ? <span class="cv-spinner" aria-hidden="true" /> : '↑'}
+        </button>
+      ) : (
+        <button type="button" class="cv-icon-button" aria-label="Voice input" onClick={() => showMobileAppNotice('🎤 Voice input')}>
+          🎤
+        </button>
+      )}
+      {menuOpen && (
+        <QuickCommandSheet
+          onClose={closeMenu}
+          onCommand={(command) => {
+            lightTap();
+            closeMenu();
+            const { action } = command;
+            if (action.kind === 'camera') onCamera();
+            else if (action.kind === 'fill') {
+              setText(action.text);
+              field.current?.focus();
+            } else onSend(action.text);
+          }}
+          onScreen={(shortcut) => {
+            lightTap();
+            setMenuOpen(false);
+            onOpenTab(shortcut.tab);
+          }}
+        />
+      )}
+    </div>
+  );
+}

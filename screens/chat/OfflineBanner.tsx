@@ -1,0 +1,15 @@
+// The strip shown while the network is down. It fades in when the network
+// goes and disappears at once when it comes back.
+import { useEffect, useState } from 'preact/hooks';
+import { addEventListener as onNetworkChange } from '../../services/conversation/network';
+
+export function OfflineBanner() {
+  const [offline, setOffline] = useState(false);
+  useEffect(() => onNetworkChange((state) => setOffline(!state.isConnected)), []);
+  if (!offline) return null;
+  return (
+    <div class="cv-offline-banner" role="status">
+      📵 Offline — messages will queue for later
+    </div>
+  );
+}

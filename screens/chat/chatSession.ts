@@ -1,0 +1,222 @@
+// The chat screen's behaviour without its views: start-up, the focus refresh,
+// sending a text, and the answer pipeline runs one after another through the
+// busy flag and the pending queue. Views read the state's signals.
+import { isoNow, nowMs } from '../../platform/clock';
+import { errorText } from '../../platform/errorText';
+import { fetch as readNetwork } from '../../services/conversation/network';
+import { loadKnowledge, syncKnowledge } from '../../services/knowledge/knowledge';
+import { ensureMemoryDir } from '../../services/memory/memory';
+import { hookBeforeResponse, hookError } from '../../services/memory/rawLog';
+import {
+  getMessages,
+  getOnlineUsageToday,
+  getQueuedMessages,
+  initDatabase,
+  markQueueProcessed,
+  saveMessage,
+} from '../../storage/sqlite';
+import { answer } from './answerPipeline';
+import { pickCameraImage } from './deviceFeatures';
+import { appendEntry, createChatState, type ChatState, type PendingText } from './chatState';
+import { assistantEntry, fromRecords, newEntryId, type DisplayMessage } from './displayMessage';
+import { failureMessage, hintFor } from './errorHints';
+import { webViewPlatformName } from './setupGuide';
+import { applyStatusLabelRule } from './statusLabel';
+import { UnsavedTracker } from './unsaved';
+import { welcomeEntry } from './welcome';
+
+const START_MESSAGES = 50;
+
+export interface ChatSession {
+  state: ChatState;
+  /** Start-up; runs once. */
+  start(): Promise<void>;
+  /** The screen regained focus. */
+  refresh(): Promise<void>;
+  /** The one operation offered to the views. */
+  send(text: string): Promise<void>;
+  /** Resolves once no run is in progress and nothing waits in the queue. */
+  whenIdle(): Promise<void>;
+  /** The "Scan Document" quick command. */
+  scanDocument(): Promise<void>;
+}
+
+export interface ChatSessionOptions {
+  /** The web view's platform name, for the setup guide. */
+  platformName?: () => string;
+}
+
+async function step(name: string, work: () => Promise<unknown>): Promise<void> {
+  try {
+    await work();
+  } catch (error) {
+    // No screen fails on a store failure: the chat still opens and answers.
+    console.error(`Init error: ${name}:`, errorText(error));
+  }
+}
+
+export function createChatSession(options: ChatSessionOptions = {}): ChatSession {
+  const state = createChatState();
+  const platformName = options.platformName ?? webViewPlatformName;
+  let started: Promise<void> | null = null;
+  let idleWaiters: (() => void)[] = [];
+
+  function settleIdle(): void {
+    const waiters = idleWaiters;
+    idleWaiters = [];
+    for (const resolve of waiters) resolve();
+  }
+
+  async function guard(error: unknown): Promise<void> {
+    const message = failureMessage(error);
+    const hint = hintFor(message);
+    hookError(message + hint);
+    const content = `⚠️ ${message}${hint}`;
+    appendEntry(state, assistantEntry(newEntryId('err'), content));
+    try {
+      await saveMessage('assistant', content, 'error', 'local');
+    } catch (saveError) {
+      console.warn('[Chat] Could not store the error entry:', errorText(saveError));
+    }
+  }
+
+  async function run(item: PendingText): Promise<void> {
+    state.loading.value = true;
+    let startTime: number;
+    try {
+      startTime = hookBeforeResponse(item.text);
+    } catch {
+      startTime = nowMs();
+    }
+    const unsaved = new UnsavedTracker();
+    if (item.saveError !== undefined) unsaved.note('your message', item.saveError);
+    try {
+      await answer({
+        state,
+        text: item.text,
+        history: state.messages.value.filter((entry) => entry.id !== item.entryId),
+        startTime,
+        onlineCountAtStart: state.onlineCount.value,
+        unsaved,
+        platformName: platformName(),
+      });
+    } catch (error) {
+      await guard(error);
+    } finally {
+      const notSaved = unsaved.report();
+      if (notSaved) appendEntry(state, assistantEntry(newEntryId('err'), notSaved));
+      complete();
+    }
+  }
+
+  function complete(): void {
+    state.loading.value = false;
+    const next = state.pending.shift();
+    if (next) {
+      void run(next);
+      return;
+    }
+    state.busy = false;
+    settleIdle();
+  }
+
+  function enqueue(item: PendingText): void {
+    if (state.busy) {
+      state.pending.push(item);
+      return;
+    }
+    state.busy = true;
+    void run(item);
+  }
+
+  async function send(text: string): Promise<void> {
+    const entry: DisplayMessage = { id: newEntryId(), role: 'user', content: text, timestamp: isoNow(), status: 'sent' };
+    appendEntry(state, entry);
+    const item: PendingText = { text, entryId: entry.id };
+    try {
+      await saveMessage('user', text);
+    } catch (error) {
+      item.saveError = error;
+    }
+    enqueue(item);
+  }
+
+  async function loadConversation(): Promise<void> {
+    let records: Awaited<ReturnType<typeof getMessages>> = [];
+    try {
+      records = await getMessages(START_MESSAGES);
+    } catch (error) {
+      console.error('Init error: reading the conversation:', errorText(error));
+    }
+    state.messages.value = records.length > 0 ? fromRecords(records) : [welcomeEntry()];
+  }
+
+  async function startOnce(): Promise<void> {
+    await step('preparing the store', initDatabase);
+    await step('preparing the memory files', ensureMemoryDir);
+    await step('loading the knowledge base', loadKnowledge);
+    syncKnowledge().catch(() => undefined);
+    try {
+      state.onlineCount.value = await getOnlineUsageToday();
+    } catch (error) {
+      console.error("Init error: reading today's usage:", errorText(error));
+    }
+    await loadConversation();
+    await applyStatusLabelRule(state);
+    state.initialised.value = true;
+  }
+
+  async function resubmitQueued(): Promise<void> {
+    let queued: Awaited<ReturnType<typeof getQueuedMessages>> = [];
+    try {
+      queued = await getQueuedMessages();
+    } catch {
+      return;
+    }
+    if (queued.length === 0) return;
+    const n = queued.length;
+    const notice = `🌐 **Back online!** Processing ${n} queued question${n > 1 ? 's' : ''}...`;
+    appendEntry(state, assistantEntry(newEntryId('queue'), notice, 'local', 'system'));
+    for (const entry of queued) {
+      try {
+        await markQueueProcessed(entry.id, 'resubmitted');
+        state.pending.push({ text: entry.message });
+      } catch {
+        // This entry is skipped; the others still go.
+      }
+    }
+    const first = state.busy ? undefined : state.pending.shift();
+    if (first) {
+      state.busy = true;
+      void run(first);
+    }
+  }
+
+  async function refresh(): Promise<void> {
+    if (!state.initialised.value) return;
+    await applyStatusLabelRule(state);
+    try {
+      const records = await getMessages(START_MESSAGES);
+      if (records.length > state.messages.value.length) state.messages.value = fromRecords(records);
+    } catch (error) {
+      console.warn('[Chat] Could not read the conversation:', errorText(error));
+    }
+    if ((await readNetwork()).isConnected) await resubmitQueued();
+  }
+
+  // The camera belongs to the mobile apps: here it yields no image, and the
+  // command ends without a message.
+  async function scanDocument(): Promise<void> {
+    const image = await pickCameraImage();
+    if (image === null && !state.busy) state.loading.value = false;
+  }
+
+  return {
+    state,
+    start: () => (started ??= startOnce()),
+    refresh,
+    send,
+    scanDocument,
+    whenIdle: () => (state.busy ? new Promise<void>((resolve) => idleWaiters.push(resolve)) : Promise.resolve()),
+  };
+}

@@ -1,0 +1,53 @@
+// The entries of the chat screen's conversation list and how stored message
+// records become entries.
+import { nowMs } from '../../platform/clock';
+import type { MessageRecord } from '../../storage/sqlite';
+
+export type ModelType = 'local' | 'online' | 'offline';
+
+export interface DisplayMessage {
+  id: string;
+  role: 'user' | 'assistant';
+  /** Assistant texts are Markdown. */
+  content: string;
+  modelType?: string;
+  /** The answer's model tag ("corvanta", "system", "offline-…", "webllm-…", "🔒 …", a model id). */
+  model?: string;
+  /** ISO-8601 UTC. */
+  timestamp: string;
+  /** "sent" on user entries made by sending in this session. */
+  status?: 'sent';
+}
+
+let lastMs = 0;
+
+/**
+ * "msg_{ms}" with an optional suffix ("msg_{ms}_ai"). Entries are keyed by id,
+ * so two entries made within one millisecond take the next free millisecond
+ * rather than the same id.
+ */
+export function newEntryId(suffix?: string): string {
+  const ms = Math.max(nowMs(), lastMs + 1);
+  lastMs = ms;
+  return suffix ? `msg_${ms}_${suffix}` : `msg_${ms}`;
+}
+
+/** Optional fields are left out, never set to undefined. */
+export function assistantEntry(id: string, content: string, modelType?: ModelType, model?: string): DisplayMessage {
+  const entry: DisplayMessage = { id, role: 'assistant', content, timestamp: new Date(nowMs()).toISOString() };
+  if (modelType !== undefined) entry.modelType = modelType;
+  if (model !== undefined) entry.model = model;
+  return entry;
+}
+
+export function fromRecord(record: MessageRecord): DisplayMessage {
+  const entry: DisplayMessage = { id: `msg_${record.id}`, role: record.role, content: record.content, timestamp: record.created_at };
+  if (record.model_type !== undefined) entry.modelType = record.model_type;
+  if (record.model !== undefined) entry.model = record.model;
+  return entry;
+}
+
+/** Records as getMessages gives them (newest first) → entries, oldest first. */
+export function fromRecords(newestFirst: readonly MessageRecord[]): DisplayMessage[] {
+  return [...newestFirst].reverse().map(fromRecord);
+}

@@ -1,0 +1,61 @@
+// Which provider and model an online answer asks for, and which credentials
+// go with the call. Credentials are read at the moment of use and never kept.
+import { providerForModel, type ProviderId } from '../../services/conversation/models';
+import type { ProviderOptions } from '../../services/conversation/providers';
+import { getSetting } from '../../storage/sqlite';
+
+export interface OnlineChoice {
+  provider: ProviderId;
+  options: ProviderOptions;
+}
+
+export interface StoredCredentials {
+  selectedModel: string;
+  anthropicOauthToken: string;
+  openaiSessionToken: string;
+  anthropicApiKey: string;
+  openaiApiKey: string;
+  googleApiKey: string;
+}
+
+export async function readStoredCredentials(): Promise<StoredCredentials> {
+  const read = async (key: string): Promise<string> => (await getSetting(key)) ?? '';
+  return {
+    anthropicOauthToken: await read('anthropic_oauth_token'),
+    openaiSessionToken: await read('openai_session_token'),
+    selectedModel: (await getSetting('selected_model')) ?? 'auto',
+    anthropicApiKey: await read('anthropic_api_key'),
+    openaiApiKey: await read('openai_api_key'),
+    googleApiKey: await read('google_api_key'),
+  };
+}
+
+/**
+ * A chosen model names its provider; "auto" takes the first provider the user
+ * holds a credential for (Anthropic, then OpenAI), else Google. Only the
+ * chosen provider's own key is passed, so no key ever reaches another
+ * provider; without one the call goes to the hosted proxy. The OpenAI session
+ * token chooses the provider but is never sent.
+ */
+export function chooseOnlineProvider(stored: StoredCredentials): OnlineChoice {
+  let provider: ProviderId;
+  const options: ProviderOptions = {};
+  if (stored.selectedModel !== 'auto') {
+    provider = providerForModel(stored.selectedModel);
+    options.model = stored.selectedModel;
+  } else if (stored.anthropicOauthToken || stored.anthropicApiKey) {
+    provider = 'anthropic';
+  } else if (stored.openaiSessionToken || stored.openaiApiKey) {
+    provider = 'openai';
+  } else {
+    provider = 'google';
+  }
+  const keys: Record<ProviderId, string> = {
+    anthropic: stored.anthropicApiKey,
+    openai: stored.openaiApiKey,
+    google: stored.googleApiKey,
+  };
+  options.apiKey = keys[provider];
+  options.oauthToken = stored.anthropicOauthToken;
+  return { provider, options };
+}

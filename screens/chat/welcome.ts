@@ -1,0 +1,19 @@
+// The first entry of an empty conversation. It is never stored, so it shows
+// again at every start until the first message has been saved.
+import { assistantEntry, type DisplayMessage } from './displayMessage';
+
+export const WELCOME_TEXT = `👋 Hey! I'm Corvanta — your AI agent.
+
+What I can do:
+• Ask me anything
+• "Remember..." — save to memory
+• "Search..." — web search
+• 📸 Camera — scan documents
+• 🎤 Mic — speak instead of typing
+
+🔒 Your data stays on this device.
+🌍 Write in any language!`;
+
+export function welcomeEntry(): DisplayMessage {
+  return assistantEntry('msg_welcome', WELCOME_TEXT, 'local', 'corvanta');
+}
