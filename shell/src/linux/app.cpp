@@ -136,7 +136,7 @@ int run() {
   AppBuilder builder;
   for (auto plugin : shell_config().plugins) builder.plugins.push_back(plugin);
   builder.pool = std::make_unique<WorkerPool>();
-  builder.dispatcher = std::make_unique<CommandDispatcher>(*builder.pool);
+  builder.dispatcher = std::make_unique<CommandDispatcher>();
   builder.setup_hook = &setup_hook;
 
   // 5: the shell context, built on its own thread with an 8 MiB stack.
