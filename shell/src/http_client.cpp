@@ -7,27 +7,16 @@
 #include <cstring>
 
 #include "json_limits.hpp"
+#include "owned.hpp"
 #include "utf8.hpp"
 
 namespace corvanta {
 namespace {
 
-struct EasyDeleter {
-  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
-};
-struct SlistDeleter {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-struct UrlDeleter {
-  void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-struct CurlStringDeleter {
-  void operator()(char* text) const { curl_free(text); }
-};
-using EasyPtr = std::unique_ptr<CURL, EasyDeleter>;
-using SlistPtr = std::unique_ptr<curl_slist, SlistDeleter>;
-using UrlPtr = std::unique_ptr<CURLU, UrlDeleter>;
-using CurlString = std::unique_ptr<char, CurlStringDeleter>;
+using EasyPtr = Owned<CURL, curl_easy_cleanup>;
+using SlistPtr = Owned<curl_slist, curl_slist_free_all>;
+using UrlPtr = Owned<CURLU, curl_url_cleanup>;
+using CurlString = Owned<char, curl_free>;
 
 // libcurl's global set-up is not safe to race; a function-local static runs
 // it exactly once, whichever thread makes the first client.

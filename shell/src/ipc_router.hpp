@@ -6,7 +6,8 @@
 // and the request must carry the bridge token that only the app's main frame
 // was given. Answers are JSON: status 200 with the result, or an error status
 // with {"error": "<text>"}:
-//   403 origin or token refused, or a built-in/plug-in command (none is granted)
+//   403 origin or token refused, or a command of a configured command group
+//       (built-in and plug-in commands; none is granted)
 //   404 unknown command or route      405 not POST
 //   413 body over kMaxIpcBodyBytes    400 body not JSON, too deep, bad arguments
 //   500 the command or credential store failed (its text is the error)
@@ -64,7 +65,6 @@ class IpcRouter {
  private:
   class Answer;
   void route(const IpcRequest& request, const std::shared_ptr<Answer>& answer);
-  void route_credential(std::string_view operation, const nlohmann::json& args, const std::shared_ptr<Answer>& answer);
 
   IpcPolicy policy_;
   CommandDispatcher& commands_;

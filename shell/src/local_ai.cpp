@@ -1,7 +1,8 @@
 #include "local_ai.hpp"
 
-#include <array>
+#include <vector>
 
+#include "contract.hpp"
 #include "http_client.hpp"
 #include "text_decoding.hpp"
 #include "utf8.hpp"
@@ -34,13 +35,12 @@ json model_names(const json& answer) {
 }  // namespace
 
 std::span<const ProbeTarget> default_probe_table() {
-  static const std::array<ProbeTarget, 5> kProbes = {{
-      {"Ollama", 11434},
-      {"LM Studio", 1234},
-      {"LocalAI", 8080},
-      {"vLLM", 8000},
-      {"text-generation-webui", 5000},
-  }};
+  static const std::vector<ProbeTarget> kProbes = [] {
+    std::vector<ProbeTarget> rows;
+    for (const contract::ProbeRow& row : contract::kLocalServerProbes)
+      rows.push_back({std::string(row.name), row.port});
+    return rows;
+  }();
   return kProbes;
 }
 

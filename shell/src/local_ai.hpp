@@ -17,7 +17,8 @@ struct ProbeTarget {
   int port;
 };
 
-// Ollama 11434, LM Studio 1234, LocalAI 8080, vLLM 8000, text-generation-webui 5000.
+// Ollama 11434, LM Studio 1234, LocalAI 8080, vLLM 8000, text-generation-webui 5000:
+// the table of config/contract.json, which the page's stand-in probes too.
 std::span<const ProbeTarget> default_probe_table();
 
 // Tests point the scan elsewhere; the shell uses the defaults. The probe rows

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "build_config.hpp"
+#include "owned.hpp"
 
 namespace corvanta {
 
@@ -43,19 +44,7 @@ void* thread_main(void* raw) {
 Result<void> run_on_context_thread(const char* name, const std::function<void()>& work) {
   pthread_attr_t attributes;
   if (int rc = pthread_attr_init(&attributes); rc != 0) return make_error(std::strerror(rc));
-  class AttrGuard {
-   public:
-    explicit AttrGuard(pthread_attr_t* attr) : attr_(attr) {}
-    AttrGuard(const AttrGuard&) = delete;
-    AttrGuard& operator=(const AttrGuard&) = delete;
-    AttrGuard(AttrGuard&&) = delete;
-    AttrGuard& operator=(AttrGuard&&) = delete;
-    ~AttrGuard() { pthread_attr_destroy(attr_); }
-
-   private:
-    pthread_attr_t* attr_;
-  };
-  const AttrGuard guard(&attributes);
+  const Owned<pthread_attr_t, pthread_attr_destroy> destroy_attributes(&attributes);
   if (int rc = pthread_attr_setstacksize(&attributes, kContextThreadStack); rc != 0) {
     return make_error(std::strerror(rc));
   }

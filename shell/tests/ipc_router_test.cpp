@@ -47,7 +47,7 @@ class IpcRouterTest : public ::testing::Test {
   const std::vector<ProbeTarget> probes{{"Nobody", unused_port()}};
   const std::string token = make_bridge_token();
   WorkerPool pool;
-  CommandDispatcher dispatcher{pool, ScanOptions{.probes = probes}, ChatOptions{std::chrono::seconds(10)}};
+  CommandDispatcher dispatcher{ScanOptions{.probes = probes}, ChatOptions{std::chrono::seconds(10)}};
   IpcRouter router{IpcPolicy{{kAppOrigin, kDevOrigin}, token}, dispatcher, &credentials, pool};
 };
 
@@ -149,6 +149,9 @@ TEST_F(IpcRouterTest, RoutesOnlyTheTwoCommandsAndTheCredentialOperations) {
       {"/cmd/plugin%3Ashell%7Copen", 403, refused},
       {"/cmd/plugin%3ashell%7copen", 403, refused},
       {"/cmd/window|close", 403, refused},
+      // Only the configured groups are refused for permission; other names are unknown.
+      {"/cmd/plugin:nosuch|open", 404, "unknown command `plugin:nosuch|open`"},
+      {"/cmd/plugin:shell", 404, "unknown command `plugin:shell`"},
       {"/cmd/Scan_local_ai", 404, "unknown command `Scan_local_ai`"},
       {"/cmd/chat_local%20", 404, "unknown command `chat_local `"},
       {"/cmd/Chat_local", 404, "unknown command `Chat_local`"},

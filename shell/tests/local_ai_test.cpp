@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "command_dispatcher.hpp"
 #include "http_test_server.hpp"
+#include "ipc_harness.hpp"
 #include "local_ai.hpp"
-#include "worker_pool.hpp"
 
 namespace corvanta {
 namespace {
 
 using nlohmann::json;
 using testing::HttpTestServer;
+using testing::IpcHarness;
 using testing::ScriptedResponse;
 using testing::Signal;
 using testing::unused_port;
@@ -221,22 +221,15 @@ TEST(ChatLocal, AuthorizationFollowsTheApiKeyArgument) {
       {"null key", {{"apiKey", nullptr}}, {}, nullptr},
       {"absent key", json::object(), {}, nullptr},
   };
-  WorkerPool pool;
-  CommandDispatcher dispatcher(pool);
+  IpcHarness harness;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HttpTestServer server;
     server.on("/v1/chat/completions", json_answer(R"({"ok":true})"));
     json args = {{"url", localhost_url(server.port())}, {"model", "m"}, {"messages", json::array()}};
     args.update(c.args_extra);
-    Signal done;
-    std::optional<Result<json>> answer;
-    ASSERT_TRUE(dispatcher.dispatch("chat_local", args, [&](Result<json> result) {
-      answer.emplace(std::move(result));
-      done.notify();
-    }));
-    ASSERT_TRUE(done.wait());
-    ASSERT_TRUE(answer->ok()) << answer->error().message;
+    const IpcResponse answer = harness.command("chat_local", args);
+    ASSERT_EQ(answer.status, 200) << answer.body;
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1U);
     EXPECT_EQ(requests[0].header_values("Authorization"), c.expected);
@@ -410,22 +403,24 @@ TEST(ChatLocal, ConcurrentCallsAnswerInTheOrderTheServersAnswer) {
   std::vector<std::string> order;
   Signal a_answered;
   {
-    WorkerPool pool;
-    CommandDispatcher dispatcher(pool);
-    auto record = [&](Result<json> result, Signal& done) {
+    IpcHarness harness;
+    auto record = [&](const IpcResponse& response, Signal& done) {
       {
         std::lock_guard lock(mutex);
-        order.push_back(result.ok() ? (*result)["from"].get<std::string>() : result.error().message);
+        const json body = json::parse(response.body, nullptr, false);
+        order.push_back(response.status == 200 ? body["from"].get<std::string>() : response.body);
       }
       done.notify();
     };
     const json messages = json::array({{{"role", "user"}, {"content", "hi"}}});
-    ASSERT_TRUE(dispatcher.dispatch("chat_local",
-                                    {{"url", localhost_url(server_a.port())}, {"model", "m"}, {"messages", messages}},
-                                    [&](Result<json> result) { record(std::move(result), a_answered); }));
-    ASSERT_TRUE(dispatcher.dispatch("chat_local",
-                                    {{"url", localhost_url(server_b.port())}, {"model", "m"}, {"messages", messages}},
-                                    [&](Result<json> result) { record(std::move(result), b_answered); }));
+    auto chat_with = [&](int port) {
+      const json args = {{"url", localhost_url(port)}, {"model", "m"}, {"messages", messages}};
+      return harness.request(testing::command_path("chat_local"), args.dump());
+    };
+    harness.router().handle(chat_with(server_a.port()),
+                            [&](const IpcResponse& response) { record(response, a_answered); });
+    harness.router().handle(chat_with(server_b.port()),
+                            [&](const IpcResponse& response) { record(response, b_answered); });
     ASSERT_TRUE(a_answered.wait());
   }
   EXPECT_EQ(order, (std::vector<std::string>{"B", "A"}));

@@ -40,10 +40,7 @@ std::string error_of(const Result<T>& result) {
 }
 
 // Direct libsecret access, to look behind the backend's back.
-struct ListFree {
-  void operator()(GList* list) const { g_list_free_full(list, g_object_unref); }
-};
-using ItemList = std::unique_ptr<GList, ListFree>;
+using ItemList = gtk::ObjectListPtr;
 
 GObjectPtr<SecretService> keyring() {
   GError* error = nullptr;

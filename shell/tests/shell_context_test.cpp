@@ -49,6 +49,37 @@ TEST(ShellContext, FixedConfigurationAndIcon) {
   }
 }
 
+TEST(ShellConfig, ACallNamesAGroupByItsCallPrefixOrItsName) {
+  struct Case {
+    const char* call;
+    const char* group;  // nullptr: no group
+  };
+  const Case cases[] = {
+      {"plugin:shell|open", "shell-opener"},
+      {"plugin:notification|notify", "notification"},
+      {"plugin:window|close", "window"},
+      {"window|close", "window"},
+      {"shell-opener|open", "shell-opener"},
+      {"plugin:shell|", "shell-opener"},
+      {"plugin:shell", nullptr},
+      {"plugin:nosuch|open", nullptr},
+      {"plugin:Shell|open", nullptr},
+      {"shell|open", nullptr},
+      {"|", nullptr},
+      {"scan_local_ai", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    const CommandGroup* group = command_group_of(shell_config(), c.call);
+    if (c.group == nullptr) {
+      EXPECT_EQ(group, nullptr) << group->name;
+    } else {
+      ASSERT_NE(group, nullptr);
+      EXPECT_EQ(group->name, c.group);
+    }
+  }
+}
+
 TEST(ShellContext, ATableWithoutTheEntryPageFailsToBuild) {
   const EmbeddedTable empty{};
   const auto context = build_shell_context(empty);

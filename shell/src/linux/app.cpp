@@ -24,10 +24,6 @@
 namespace corvanta {
 namespace {
 
-struct ApplicationInfoUnref {
-  void operator()(WebKitApplicationInfo* info) const { webkit_application_info_unref(info); }
-};
-
 [[noreturn]] void fatal(const std::string& message) {
   (void)std::fprintf(stderr, "%s\n", message.c_str());
   std::exit(101);
@@ -126,7 +122,7 @@ WebKitWebView* on_create_automation_view(WebKitAutomationSession* /*session*/, g
 }
 
 void on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSession* session, gpointer data) {
-  const std::unique_ptr<WebKitApplicationInfo, ApplicationInfoUnref> info(webkit_application_info_new());
+  const Owned<WebKitApplicationInfo, webkit_application_info_unref> info(webkit_application_info_new());
   webkit_application_info_set_name(info.get(), "Corvanta");
   webkit_application_info_set_version(info.get(), 1, 0, 0);
   webkit_automation_session_set_application_info(session, info.get());
@@ -140,7 +136,7 @@ int run() {
   AppBuilder builder;
   for (auto plugin : shell_config().plugins) builder.plugins.push_back(plugin);
   builder.pool = std::make_unique<WorkerPool>();
-  builder.dispatcher = std::make_unique<CommandDispatcher>(*builder.pool);
+  builder.dispatcher = std::make_unique<CommandDispatcher>();
   builder.setup_hook = &setup_hook;
 
   // 5: the shell context, built on its own thread with an 8 MiB stack.

@@ -5,13 +5,10 @@
 
 #include "build_config.hpp"
 #include "linux/external_opener.hpp"
+#include "owned.hpp"
 
 namespace corvanta::gtk {
 namespace {
-
-struct UserScriptUnref {
-  void operator()(WebKitUserScript* script) const { webkit_user_script_unref(script); }
-};
 
 NavigationKind kind_of(WebKitNavigationAction* action) {
   return webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED
@@ -114,7 +111,7 @@ WebKitUserContentManager* create_content_manager(const std::string& token,
   for (const auto& pattern : app_url_patterns) allow.push_back(pattern.c_str());
   allow.push_back(nullptr);
   const std::string source = bridge_script(token);
-  const std::unique_ptr<WebKitUserScript, UserScriptUnref> script(
+  const Owned<WebKitUserScript, webkit_user_script_unref> script(
       webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow.data(), nullptr));
   webkit_user_content_manager_add_script(manager, script.get());
