@@ -5,9 +5,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "build_config.hpp"
 #include "command_dispatcher.hpp"
@@ -63,13 +65,31 @@ void setup_hook() {
   }
 }
 
+// The data and cache folders, and the web view's folders inside them, are
+// made owner-only before the web context (or anything else) creates files in
+// them: they hold the local-storage database with the conversations, memory
+// files and profile.
+void prepare_private_folders() {
+  const std::pair<std::filesystem::path, const char*> folders[] = {
+      {gtk::app_data_dir(), "data folder"},
+      {gtk::app_data_dir() / "web", "web data folder"},
+      {gtk::app_cache_dir(), "cache folder"},
+      {gtk::app_cache_dir() / "web", "web cache folder"},
+  };
+  for (const auto& [dir, what] : folders) {
+    if (auto ready = gtk::ensure_private_dir(dir, what); !ready) {
+      fatal("error while running Corvanta: " + ready.error().message);
+    }
+  }
+}
+
 WebKitWebContext* create_web_context() {
-  const std::string data = gtk::app_data_dir().string();
-  const std::string cache = std::string(g_get_user_cache_dir()) + "/corvanta";
+  const std::string data = (gtk::app_data_dir() / "web").string();
+  const std::string cache = (gtk::app_cache_dir() / "web").string();
   // Local storage lives under the data folder and survives restarts.
-  gtk::GObjectPtr<WebKitWebsiteDataManager> manager(WEBKIT_WEBSITE_DATA_MANAGER(
-      g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", (data + "/web").c_str(),
-                   "base-cache-directory", (cache + "/web").c_str(), nullptr)));
+  gtk::GObjectPtr<WebKitWebsiteDataManager> manager(
+      WEBKIT_WEBSITE_DATA_MANAGER(g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data.c_str(),
+                                               "base-cache-directory", cache.c_str(), nullptr)));
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager.get());
   webkit_web_context_set_sandbox_enabled(context, TRUE);
   webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
@@ -79,6 +99,7 @@ WebKitWebContext* create_web_context() {
 void on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSession* session, gpointer data);
 
 void start_event_loop(RunningShell& shell, AppBuilder& builder) {
+  prepare_private_folders();
   if (gtk_init_check(nullptr, nullptr) == FALSE) {
     fatal("error while running Corvanta: the display could not be opened (is DISPLAY set and an X server running?)");
   }
@@ -145,8 +166,8 @@ int run() {
 
   // 5: the shell context, built on its own thread with an 8 MiB stack.
   std::optional<Result<ShellContext>> built;
-  const auto thread =
-      run_on_context_thread("corvanta-context", [&built] { built.emplace(build_shell_context(embedded_table())); });
+  const auto thread = run_on_context_thread(kContextThreadName.data(),
+                                            [&built] { built.emplace(build_shell_context(embedded_table())); });
   if (!thread.ok()) fatal("unable to create thread with 8MiB stack: " + thread.error().message);
   if (!built || !built->ok()) {
     fatal("the generated shell context failed during creation: " +
