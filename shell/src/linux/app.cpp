@@ -17,6 +17,7 @@
 #include "linux/app_scheme.hpp"
 #include "linux/credential_setup.hpp"
 #include "linux/data_paths.hpp"
+#include "linux/downloads.hpp"
 #include "linux/gobject_ptr.hpp"
 #include "linux/ipc_scheme.hpp"
 #include "linux/main_window.hpp"
@@ -93,6 +94,7 @@ WebKitWebContext* create_web_context() {
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager.get());
   webkit_web_context_set_sandbox_enabled(context, TRUE);
   webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  gtk::refuse_unasked_downloads(context);
   return context;
 }
 
