@@ -49,6 +49,18 @@ bool names_refused_group(std::string_view name) { return name.find_first_of(":|"
 class IpcRouter::Answer {
  public:
   explicit Answer(IpcReply reply) : reply_(std::move(reply)) {}
+  Answer(const Answer&) = delete;
+  Answer& operator=(const Answer&) = delete;
+  Answer(Answer&&) = delete;
+  Answer& operator=(Answer&&) = delete;
+  // A task dropped unrun (the app is closing) still answers, so the backend
+  // can finish the request where it belongs.
+  ~Answer() {
+    try {
+      error(503, "the request was not run: Corvanta is closing");
+    } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory while closing; nothing left to tell
+    }
+  }
 
   void send(int status, std::string body) {
     if (sent_.exchange(true)) return;
@@ -75,8 +87,13 @@ class IpcRouter::Answer {
   std::atomic<bool> sent_{false};
 };
 
-IpcRouter::IpcRouter(IpcPolicy policy, CommandDispatcher& commands, CredentialService* credentials, WorkerPool& pool)
-    : policy_(std::move(policy)), commands_(commands), credentials_(credentials), pool_(pool) {}
+IpcRouter::IpcRouter(IpcPolicy policy, CommandDispatcher& commands, CredentialService* credentials,
+                     WorkerPool& command_pool, WorkerPool& credential_pool)
+    : policy_(std::move(policy)),
+      commands_(commands),
+      credentials_(credentials),
+      command_pool_(command_pool),
+      credential_pool_(credential_pool) {}
 
 bool IpcRouter::origin_allowed(const std::optional<std::string>& origin) const {
   if (!origin) return false;
@@ -96,15 +113,22 @@ void IpcRouter::handle(const IpcRequest& request, IpcReply reply) {
   }
 }
 
-void IpcRouter::route(const IpcRequest& request, const std::shared_ptr<Answer>& answer) {
+std::optional<IpcResponse> IpcRouter::refusal(const IpcRequest& request) const {
+  const auto refused = [](const std::string& text) { return IpcResponse{403, dump(json{{"error", text}})}; };
   if (!origin_allowed(request.origin)) {
-    answer->error(403, request.origin
-                           ? "request refused: origin `" + shown(*request.origin) + "` may not call the native side"
-                           : "request refused: it carries no Origin");
-    return;
+    return refused(request.origin
+                       ? "request refused: origin `" + shown(*request.origin) + "` may not call the native side"
+                       : "request refused: it carries no Origin");
   }
   if (!request.token || policy_.bridge_token.empty() || !same_token(*request.token, policy_.bridge_token)) {
-    answer->error(403, "request refused: missing or wrong bridge token");
+    return refused("request refused: missing or wrong bridge token");
+  }
+  return std::nullopt;
+}
+
+void IpcRouter::route(const IpcRequest& request, const std::shared_ptr<Answer>& answer) {
+  if (auto refused = refusal(request)) {
+    answer->send(refused->status, std::move(refused->body));
     return;
   }
   if (request.method != "POST") {
@@ -162,7 +186,7 @@ void IpcRouter::route(const IpcRequest& request, const std::shared_ptr<Answer>& 
     answer->error(400, prepared->error().message);
     return;
   }
-  pool_.post([answer, command = std::string(name), body = std::move(*prepared).value()] {
+  command_pool_.post([answer, command = std::string(name), body = std::move(*prepared).value()] {
     run_command_body(command, body, [&answer](const Result<json>& outcome) { answer->result(outcome); });
   });
 }
@@ -209,7 +233,7 @@ void IpcRouter::route_credential(std::string_view operation, const json& args, c
   if (operation == "set" && !string_arg("value", value)) return;
 
   CredentialService* store = credentials_;
-  pool_.post([answer, store, op = std::string(operation), key = std::move(key), value = std::move(value)] {
+  credential_pool_.post([answer, store, op = std::string(operation), key = std::move(key), value = std::move(value)] {
     try {
       if (op == "get") {
         auto found = store->get(key);
