@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +21,9 @@
 #include "linux/downloads.hpp"
 #include "linux/gobject_ptr.hpp"
 #include "linux/ipc_scheme.hpp"
+#include "linux/main_thread.hpp"
 #include "linux/main_window.hpp"
+#include "linux/scheme_response.hpp"
 #include "linux/web_view.hpp"
 #include "shell_context.hpp"
 
@@ -36,10 +39,33 @@ struct ApplicationInfoUnref {
   std::exit(101);
 }
 
+// The threads that work for the page. Command bodies may wait two minutes on
+// a slow server, so they have a pool of their own: serving the app's files
+// and reading IPC bodies, and credential operations, never queue behind them.
+struct Workers {
+  std::atomic<bool> closing{false};  // stops running transfers (HttpClient)
+  WorkerPool commands{256};
+  WorkerPool serving{4};
+  WorkerPool credentials{2};
+
+  // After the event loop: transfers stop within about a second, credential
+  // saves already accepted complete (or fail on their own deadline), and
+  // every answer reaches the main context, which finishes what it can.
+  void close() {
+    closing = true;
+    serving.shutdown();  // first: it hands work to the other two
+    commands.shutdown();
+    credentials.shutdown();
+    // Bounded: a source that is always due must not keep the process alive.
+    for (int round = 0; round < 10000 && g_main_context_iteration(nullptr, FALSE) != FALSE; ++round) {
+    }
+  }
+};
+
 // What the builder gathers before the event loop starts, in start-up order.
 struct AppBuilder {
   std::vector<std::string_view> plugins;
-  std::unique_ptr<WorkerPool> pool;
+  std::unique_ptr<Workers> workers;
   std::unique_ptr<CommandDispatcher> dispatcher;
   void (*setup_hook)() = nullptr;
 };
@@ -108,16 +134,18 @@ void start_event_loop(RunningShell& shell, AppBuilder& builder) {
   g_set_application_name(shell.context.config->product_name.data());
 
   shell.web_context.reset(create_web_context());
-  if (!build::kDevServer) gtk::register_app_scheme(shell.web_context.get(), *shell.context.files, *builder.pool);
+  if (!build::kDevServer) {
+    gtk::register_app_scheme(shell.web_context.get(), *shell.context.files, builder.workers->serving);
+  }
 
   const std::string app_origin(build::kDevServer ? build::kDevServerOrigin : shell.context.config->app_origin);
   shell.navigation.app_origins = {app_origin};
   shell.credentials = gtk::make_credential_service();
   IpcPolicy policy{{app_origin}, make_bridge_token()};
   const std::string token = policy.bridge_token;
-  shell.router =
-      std::make_unique<IpcRouter>(std::move(policy), *builder.dispatcher, shell.credentials.get(), *builder.pool);
-  gtk::register_ipc_scheme(shell.web_context.get(), *shell.router);
+  shell.router = std::make_unique<IpcRouter>(std::move(policy), *builder.dispatcher, shell.credentials.get(),
+                                             builder.workers->commands, builder.workers->credentials);
+  gtk::register_ipc_scheme(shell.web_context.get(), *shell.router, builder.workers->serving);
 
   shell.content.reset(gtk::create_content_manager(token, {app_origin + "/*"}));
   shell.settings.reset(gtk::create_settings());
@@ -159,11 +187,14 @@ void on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSessio
 }  // namespace
 
 int run() {
+  gtk::remember_main_thread();
   // 1-4: builder, plug-ins, command dispatcher, start-up hook.
   AppBuilder builder;
   for (auto plugin : shell_config().plugins) builder.plugins.push_back(plugin);
-  builder.pool = std::make_unique<WorkerPool>();
-  builder.dispatcher = std::make_unique<CommandDispatcher>(*builder.pool);
+  builder.workers = std::make_unique<Workers>();
+  builder.dispatcher =
+      std::make_unique<CommandDispatcher>(builder.workers->commands, ScanOptions{.stop = &builder.workers->closing},
+                                          ChatOptions{.stop = &builder.workers->closing});
   builder.setup_hook = &setup_hook;
 
   // 5: the shell context, built on its own thread with an 8 MiB stack.
@@ -180,6 +211,12 @@ int run() {
   RunningShell shell;
   shell.context = std::move(*built).value();
   start_event_loop(shell, builder);
+
+  // The window has closed. No task may outlive what it uses: the workers
+  // finish before the shell's members (credential store, router, web
+  // context) go.
+  builder.workers->close();
+  if (build::kAutomation) (void)std::printf("corvanta: %s\n", gtk::request_finalization_report().c_str());
   return 0;
 }
 
