@@ -297,7 +297,7 @@ describe('frames load nothing', () => {
   // could read from its parent, the outside page with the token in its address.
   const probe = `<script>const b = parent.__CORVANTA__; fetch('ipc://localhost/cmd/scan_local_ai', { method: 'POST', body: '{}',
     headers: { 'X-Corvanta-Bridge': b ? b.token : '' } }).then((r) => parent.postMessage('status ' + r.status, '*'));
-    parent.postMessage('loaded', '*');<\/script>`;
+    parent.postMessage('loaded', '*');</script>`;
   test.each([
     ['srcdoc', `frame.srcdoc = probe;`, 'about:srcdoc'],
     ['data:', `frame.src = 'data:text/html,' + encodeURIComponent(probe);`, 'data:text/html'],
