@@ -65,8 +65,11 @@ async function createSharedClient(config: ServiceConfig, anonKey: string, previo
       storageKey: SESSION_STORAGE_KEY,
       persistSession: true,
       autoRefreshToken: true,
-      // Takes up a session that the hosted sign-in flow hands back in the page address.
-      detectSessionInUrl: true,
+      // A session comes only from a sign-in this app started: the code of its
+      // own attempt, exchanged with that attempt's PKCE verifier. An address
+      // that merely carries tokens is never taken up.
+      flowType: 'pkce',
+      detectSessionInUrl: false,
     },
     ...(typeof globalThis.WebSocket === 'function' ? {} : { realtime: { transport: NoRealtimeSocket as unknown as typeof WebSocket } }),
   });

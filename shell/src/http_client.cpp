@@ -25,6 +25,11 @@ CURLcode global_init() {
   return code;
 }
 
+int on_progress(void* stop, curl_off_t /*dltotal*/, curl_off_t /*dlnow*/, curl_off_t /*ultotal*/,
+                curl_off_t /*ulnow*/) {
+  return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
+}
+
 // What the client tells about an address in its texts: never more than
 // 200 bytes, always valid UTF-8.
 std::string shown(std::string_view text) { return to_valid_utf8(truncate_utf8(text, 200)); }
@@ -163,17 +168,17 @@ struct HttpClient::Handle {
   EasyPtr easy;
 };
 
-Result<HttpClient> HttpClient::create(std::chrono::milliseconds timeout) {
+Result<HttpClient> HttpClient::create(std::chrono::milliseconds timeout, const std::atomic<bool>* stop) {
   if (const CURLcode code = global_init(); code != CURLE_OK) {
     return make_error(std::string("could not create the HTTP client: ") + curl_easy_strerror(code));
   }
   EasyPtr easy(curl_easy_init());
   if (!easy) return make_error("could not create the HTTP client: libcurl could not make a handle");
-  return HttpClient(std::make_unique<Handle>(Handle{std::move(easy)}), timeout);
+  return HttpClient(std::make_unique<Handle>(Handle{std::move(easy)}), timeout, stop);
 }
 
-HttpClient::HttpClient(std::unique_ptr<Handle> handle, std::chrono::milliseconds timeout)
-    : handle_(std::move(handle)), timeout_(timeout) {}
+HttpClient::HttpClient(std::unique_ptr<Handle> handle, std::chrono::milliseconds timeout, const std::atomic<bool>* stop)
+    : handle_(std::move(handle)), timeout_(timeout), stop_(stop) {}
 HttpClient::HttpClient(HttpClient&&) noexcept = default;
 HttpClient& HttpClient::operator=(HttpClient&&) noexcept = default;
 HttpClient::~HttpClient() = default;
@@ -209,6 +214,12 @@ Result<HttpResponse> HttpClient::perform(const std::string& url, const HttpHeade
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_body);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, header_list->get());
+  if (stop_ != nullptr) {
+    // libcurl calls this at least once a second, also while it waits.
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &on_progress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, stop_);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  }
   if (body != nullptr) {
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
@@ -225,6 +236,7 @@ Result<HttpResponse> HttpClient::perform(const std::string& url, const HttpHeade
 
   const std::string detail = shown(error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(code));
   const bool timed_out = code == CURLE_OPERATION_TIMEDOUT;
+  if (code == CURLE_ABORTED_BY_CALLBACK) return make_error("request to " + where + " stopped: Corvanta is closing");
   if (code != CURLE_OK && !transfer.head_complete) {
     if (timed_out) return make_error("request to " + where + " timed out after " + describe_duration(timeout_));
     return make_error("error sending request to " + where + ": " + detail);

@@ -72,6 +72,8 @@ struct CredentialCall {
   std::string value;  // set only
 };
 
+// Whether this caller may call at all: the Origin and the bridge token. Needs
+// no body, so a backend can ask before it reads one.
 std::optional<Refusal> check_caller(const IpcRequest& request, const IpcPolicy& policy, bool origin_allowed) {
   if (!origin_allowed) {
     return Refusal{403, request.origin
@@ -81,6 +83,10 @@ std::optional<Refusal> check_caller(const IpcRequest& request, const IpcPolicy& 
   if (!request.token || policy.bridge_token.empty() || !same_token(*request.token, policy.bridge_token)) {
     return Refusal{403, "request refused: missing or wrong bridge token"};
   }
+  return std::nullopt;
+}
+
+std::optional<Refusal> check_method(const IpcRequest& request) {
   if (request.method != "POST") {
     return Refusal{405, "method `" + shown(request.method) + "` not allowed: the native side takes POST only"};
   }
@@ -224,6 +230,18 @@ Checked<Job> prepare_credential(CredentialService* store, const CredentialTarget
 class IpcRouter::Answer {
  public:
   explicit Answer(IpcReply reply) : reply_(std::move(reply)) {}
+  Answer(const Answer&) = delete;
+  Answer& operator=(const Answer&) = delete;
+  Answer(Answer&&) = delete;
+  Answer& operator=(Answer&&) = delete;
+  // A task dropped unrun (the app is closing) still answers, so the backend
+  // can finish the request where it belongs.
+  ~Answer() {
+    try {
+      send(error_response(503, "the request was not run: Corvanta is closing"));
+    } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory while closing; nothing left to tell
+    }
+  }
 
   void send(IpcResponse response) {
     if (sent_.exchange(true)) return;
@@ -242,8 +260,13 @@ class IpcRouter::Answer {
   std::atomic<bool> sent_{false};
 };
 
-IpcRouter::IpcRouter(IpcPolicy policy, CommandDispatcher& commands, CredentialService* credentials, WorkerPool& pool)
-    : policy_(std::move(policy)), commands_(commands), credentials_(credentials), pool_(pool) {}
+IpcRouter::IpcRouter(IpcPolicy policy, CommandDispatcher& commands, CredentialService* credentials,
+                     WorkerPool& command_pool, WorkerPool& credential_pool)
+    : policy_(std::move(policy)),
+      commands_(commands),
+      credentials_(credentials),
+      command_pool_(command_pool),
+      credential_pool_(credential_pool) {}
 
 bool IpcRouter::origin_allowed(const std::optional<std::string>& origin) const {
   if (!origin) return false;
@@ -263,10 +286,19 @@ void IpcRouter::handle(const IpcRequest& request, IpcReply reply) {
   }
 }
 
+std::optional<IpcResponse> IpcRouter::refusal(const IpcRequest& request) const {
+  auto refused = check_caller(request, policy_, origin_allowed(request.origin));
+  if (!refused) return std::nullopt;
+  return error_response(refused->status, refused->text);
+}
+
 // Check the caller, parse the target, decode the arguments: only a request
-// that passes all three starts any work.
+// that passes all three starts any work. Commands and credential operations
+// run on pools of their own, so a credential save never queues behind calls
+// that wait on a slow server.
 void IpcRouter::route(const IpcRequest& request, const std::shared_ptr<Answer>& answer) {
   if (auto refused = check_caller(request, policy_, origin_allowed(request.origin))) return answer->refuse(*refused);
+  if (auto refused = check_method(request)) return answer->refuse(*refused);
   auto target = parse_target(request.path);
   if (auto* refused = std::get_if<Refusal>(&target)) return answer->refuse(*refused);
   auto args = decode_body(request.body);
@@ -274,11 +306,12 @@ void IpcRouter::route(const IpcRequest& request, const std::shared_ptr<Answer>& 
 
   const json& decoded = std::get<json>(args);
   const Target& chosen = std::get<Target>(target);
-  auto job = std::holds_alternative<CommandTarget>(chosen)
-                 ? prepare_command(commands_, std::get<CommandTarget>(chosen).name, decoded)
-                 : prepare_credential(credentials_, std::get<CredentialTarget>(chosen), decoded);
+  const bool is_command = std::holds_alternative<CommandTarget>(chosen);
+  auto job = is_command ? prepare_command(commands_, std::get<CommandTarget>(chosen).name, decoded)
+                        : prepare_credential(credentials_, std::get<CredentialTarget>(chosen), decoded);
   if (auto* refused = std::get_if<Refusal>(&job)) return answer->refuse(*refused);
-  pool_.post([answer, work = std::get<Job>(std::move(job))] { answer->send(work()); });
+  WorkerPool& pool = is_command ? command_pool_ : credential_pool_;
+  pool.post([answer, work = std::get<Job>(std::move(job))] { answer->send(work()); });
 }
 
 std::string make_bridge_token() {

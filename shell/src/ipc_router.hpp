@@ -53,11 +53,21 @@ struct IpcPolicy {
 
 class IpcRouter {
  public:
-  IpcRouter(IpcPolicy policy, CommandDispatcher& commands, CredentialService* credentials, WorkerPool& pool);
+  // Command bodies run on `command_pool`, credential operations on
+  // `credential_pool`: a credential save never queues behind calls that wait
+  // on a slow server.
+  IpcRouter(IpcPolicy policy, CommandDispatcher& commands, CredentialService* credentials, WorkerPool& command_pool,
+            WorkerPool& credential_pool);
 
   // Never blocks and never throws: checks and decoding happen here, commands
-  // and credential operations run on the pool.
+  // and credential operations run on their pools. Every request is answered
+  // exactly once, also one whose task is dropped because the app is closing.
   void handle(const IpcRequest& request, IpcReply reply);
+
+  // The answer for a caller that may not call at all (wrong Origin, missing
+  // or wrong token), or nullopt. Needs no body: a backend checks this before
+  // it reads one.
+  [[nodiscard]] std::optional<IpcResponse> refusal(const IpcRequest& request) const;
 
   // Whether `origin` may call at all (used for CORS answers too).
   [[nodiscard]] bool origin_allowed(const std::optional<std::string>& origin) const;
@@ -69,7 +79,8 @@ class IpcRouter {
   IpcPolicy policy_;
   CommandDispatcher& commands_;
   CredentialService* credentials_;
-  WorkerPool& pool_;
+  WorkerPool& command_pool_;
+  WorkerPool& credential_pool_;
 };
 
 // 32 random bytes, hex.

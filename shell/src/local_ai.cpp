@@ -45,13 +45,14 @@ std::span<const ProbeTarget> default_probe_table() {
 }
 
 Result<json> scan_local_ai(const ScanOptions& options) {
-  auto client = HttpClient::create(options.timeout);
+  auto client = HttpClient::create(options.timeout, options.stop);
   if (!client) return client.error();
 
   json entries = json::array();
   // One probe at a time, in table order: the entries come out in that order
   // and each response is released before the next probe starts.
   for (const ProbeTarget& probe : options.probes) {
+    if (options.stop != nullptr && options.stop->load()) break;  // closing: nobody waits for the answer
     const std::string base = "http://" + options.host + ":" + std::to_string(probe.port);
     auto response = client->get(base + "/v1/models");
     if (!response || !is_success(response->status)) continue;
@@ -65,7 +66,7 @@ Result<json> scan_local_ai(const ScanOptions& options) {
 }
 
 Result<json> chat_local(const ChatLocalArgs& args, const ChatOptions& options) {
-  auto client = HttpClient::create(options.timeout);
+  auto client = HttpClient::create(options.timeout, options.stop);
   if (!client) return client.error();
 
   // Appended as given: a base ending in "/" yields a path starting "//".

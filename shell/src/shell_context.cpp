@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -33,8 +34,11 @@ struct ThreadCall {
 
 void* thread_main(void* raw) {
   auto* call = static_cast<ThreadCall*>(raw);
-  // Names are limited to 15 bytes on Linux; a longer one is simply not set.
-  pthread_setname_np(pthread_self(), call->name);
+  // Names are limited to 15 bytes on Linux; a longer one is refused, and the
+  // thread runs unnamed rather than not at all.
+  if (const int rc = pthread_setname_np(pthread_self(), call->name); rc != 0) {
+    (void)std::fprintf(stderr, "Corvanta: the thread name \"%s\" was not set: %s\n", call->name, std::strerror(rc));
+  }
   (*call->work)();
   return nullptr;
 }

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "http_test_server.hpp"
@@ -322,6 +325,41 @@ TEST(ChatLocal, ErrorStatusWithAnUnreadableBodyGivesEmptyText) {
   const auto result = chat_local(chat_args(localhost_url(server.port())), {.timeout = kShortTimeout});
   ASSERT_FALSE(result.ok());
   EXPECT_EQ(result.error().message, "Server error (503): ");
+}
+
+// When the window closes, the shell sets the stop flag: a call waiting on a
+// server that never answers ends at once instead of after its two minutes,
+// and so does a scan.
+TEST(LocalAi, TheStopFlagEndsCallsWaitingOnASilentServer) {
+  HttpTestServer silent;
+  silent.otherwise(ScriptedResponse{.never_answer = true});
+  std::atomic<bool> stop{false};
+  const std::vector<ProbeTarget> probes = {{"Silent", silent.port()}, {"Silent again", silent.port()}};
+
+  std::optional<Result<json>> chat;
+  std::optional<Result<json>> scan;
+  std::thread chatting([&] {
+    chat.emplace(chat_local(ChatLocalArgs{localhost_url(silent.port()), "m", json::array(), std::nullopt},
+                            ChatOptions{.timeout = std::chrono::minutes(2), .stop = &stop}));
+  });
+  std::thread scanning([&] {
+    scan.emplace(scan_local_ai(
+        ScanOptions{.probes = probes, .host = "127.0.0.1", .timeout = std::chrono::minutes(2), .stop = &stop}));
+  });
+  // Both requests have reached the server and wait for an answer.
+  for (int attempt = 0; attempt < 2000 && silent.requests().size() < 2; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(silent.requests().size(), 2U);
+  stop = true;
+  chatting.join();
+  scanning.join();
+
+  ASSERT_FALSE(chat->ok());
+  EXPECT_NE(chat->error().message.find("stopped: Corvanta is closing"), std::string::npos) << chat->error().message;
+  ASSERT_TRUE(scan->ok());
+  EXPECT_EQ(**scan, json::array());
+  EXPECT_EQ(silent.requests().size(), 2U) << "no probe starts once the flag is set";
 }
 
 TEST(ChatLocal, ClientErrorsCarryTheClientsOwnText) {

@@ -12,7 +12,7 @@ namespace {
 TEST(ShellContext, ContextThreadIsNamedAndHasAnEightMebibyteStack) {
   std::string name;
   std::size_t stack = 0;
-  const auto ran = run_on_context_thread("corvanta-ctx", [&] {
+  const auto ran = run_on_context_thread(kContextThreadName.data(), [&] {
     char buffer[32] = {};
     pthread_getname_np(pthread_self(), buffer, sizeof buffer);
     name = buffer;
@@ -22,7 +22,7 @@ TEST(ShellContext, ContextThreadIsNamedAndHasAnEightMebibyteStack) {
     pthread_attr_destroy(&attributes);
   });
   ASSERT_TRUE(ran.ok()) << ran.error().message;
-  EXPECT_EQ(name, "corvanta-ctx");
+  EXPECT_EQ(name, kContextThreadName);
   EXPECT_GE(stack, kContextThreadStack);
 }
 

@@ -26,7 +26,8 @@ IpcHarness::IpcHarness(ScanOptions scan, ChatOptions chat)
     : credentials_(std::make_unique<CredentialService>(nullptr, dir_.path() / "credentials.json")),
       pool_(std::make_unique<WorkerPool>()),
       dispatcher_(std::make_unique<CommandDispatcher>(std::move(scan), chat)),
-      router_(std::make_unique<IpcRouter>(IpcPolicy{{kAppOrigin}, token_}, *dispatcher_, credentials_.get(), *pool_)) {}
+      router_(std::make_unique<IpcRouter>(IpcPolicy{{kAppOrigin}, token_}, *dispatcher_, credentials_.get(), *pool_,
+                                          *pool_)) {}
 
 IpcHarness::~IpcHarness() {
   router_.reset();
