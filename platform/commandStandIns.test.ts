@@ -4,7 +4,6 @@ import type { ServerResponse } from 'node:http';
 import { afterEach, beforeAll, describe, expect, test, vi } from 'vitest';
 import { closedPort, sendJson, sendText, startFakeServer, type FakeServer } from '../testing/fakeHttpServer';
 import { createCommandStandIns } from './commandStandIns';
-import type { CommandName } from './commands';
 import { invoke } from './invoke';
 
 const servers: FakeServer[] = [];
@@ -165,7 +164,7 @@ describe('chat_local stand-in through invoke', () => {
     ['model missing', { url: 'URL', messages: [] }, '`model`'],
     ['messages not an array', { url: 'URL', model: 'm', messages: { role: 'user' } }, '`messages`'],
     ['apiKey a number', { url: 'URL', model: 'm', messages: [], apiKey: 5 }, '`apiKey`'],
-    ['arguments not an object', [], 'JSON object'],
+    ['arguments not an object', [], 'an object of named arguments'],
   ])('refuses a call with %s before sending anything', async (_name, args, mention) => {
     const server = await serve((_request, response) => sendJson(response, 200, {}));
     const filled = JSON.parse(JSON.stringify(args).replace('"URL"', JSON.stringify(server.url))) as never;
@@ -173,10 +172,6 @@ describe('chat_local stand-in through invoke', () => {
     expect(reason).toEqual(expect.stringContaining(mention));
     expect(reason).toEqual(expect.stringContaining('chat_local'));
     expect(server.requests).toEqual([]);
-  });
-
-  test.each(['Chat_local', 'scan_local_ai ', 'open_url'])('refuses the unknown command %j', async (name) => {
-    await expect(invoke(name as CommandName, {})).rejects.toBe(`Unknown command: ${name}`);
   });
 });
 

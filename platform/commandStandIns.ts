@@ -1,31 +1,21 @@
 // Page-side stand-ins for the two native commands, used where there is no
 // native shell (a plain browser, the development server, unit tests). They
-// behave like the native commands but go through the page's own fetch, so
-// servers without CORS headers stay out of reach from a browser.
+// behave like the native commands, refuse bad calls with the shell's texts,
+// and go through the page's own fetch, so servers without CORS headers stay
+// out of reach from a browser.
 import { decodeBody, truncateUtf8 } from './bodyText';
 import {
   checkChatLocalArgs,
+  checkNamedArguments,
   isCommandName,
-  unknownCommandError,
   type CommandName,
   type CommandResult,
   type LocalServerEntry,
 } from './commands';
+import { commandGroupOf, errorTexts, LOCAL_SERVER_PROBES, type ProbeTarget } from './contract';
 import { errorText, fail } from './errorText';
 
-export interface ProbeTarget {
-  name: string;
-  port: number;
-}
-
-/** The well-known local servers, probed in this order. */
-export const DEFAULT_PROBES: readonly ProbeTarget[] = [
-  { name: 'Ollama', port: 11434 },
-  { name: 'LM Studio', port: 1234 },
-  { name: 'LocalAI', port: 8080 },
-  { name: 'vLLM', port: 8000 },
-  { name: 'text-generation-webui', port: 5000 },
-];
+export type { ProbeTarget } from './contract';
 
 export interface StandInOptions {
   probes?: readonly ProbeTarget[];
@@ -83,7 +73,7 @@ async function readErrorBody(response: Response): Promise<string> {
 }
 
 export function createCommandStandIns(options: StandInOptions = {}): CommandStandIns {
-  const probes = options.probes ?? DEFAULT_PROBES;
+  const probes = options.probes ?? LOCAL_SERVER_PROBES;
   const host = options.host ?? 'localhost';
   const scanTimeoutMs = options.scanTimeoutMs ?? 3_000;
   const chatTimeoutMs = options.chatTimeoutMs ?? 120_000;
@@ -137,9 +127,14 @@ export function createCommandStandIns(options: StandInOptions = {}): CommandStan
     }
   }
 
+  // Refused in the shell's order: a command group, an unknown name, then the arguments.
   function run(name: string, args: unknown): Promise<unknown> {
-    if (!isCommandName(name)) return fail(unknownCommandError(name));
-    return name === 'scan_local_ai' ? scanLocalAi() : chatLocal(args);
+    if (commandGroupOf(name)) return fail(errorTexts.commandNotAllowed(name));
+    if (!isCommandName(name)) return fail(errorTexts.unknownCommand(name));
+    if (name === 'chat_local') return chatLocal(args);
+    // Takes no arguments, but they must still be named ones.
+    const given = checkNamedArguments(name, args);
+    return typeof given === 'string' ? fail(given) : scanLocalAi();
   }
 
   return { run };

@@ -1,6 +1,7 @@
 // The native command table as the page sees it: names, argument shapes and
-// result shapes, plus the argument checks that the stand-ins share with the
-// shell so both paths refuse bad calls with the same texts.
+// result shapes, plus the argument checks of the stand-ins, which refuse bad
+// calls with the shell's own texts (platform/contract.ts).
+import { errorTexts, expectedType } from './contract';
 
 /** One local AI server found by `scan_local_ai`. */
 export interface LocalServerEntry {
@@ -39,21 +40,18 @@ export function isCommandName(name: unknown): name is CommandName {
   return typeof name === 'string' && (COMMAND_NAMES as readonly string[]).includes(name);
 }
 
-export function unknownCommandError(name: string): string {
-  return `Unknown command: ${name}`;
-}
-
-function argumentError(command: string, argument: string, problem: string): string {
-  return `Invalid argument \`${argument}\` for command \`${command}\`: ${problem}`;
+/** Named arguments of `command`: an object, where null (or nothing) counts as none; or the error text. */
+export function checkNamedArguments(command: CommandName, args: unknown): Readonly<Record<string, unknown>> | string {
+  if (args === null || args === undefined) return {};
+  if (typeof args !== 'object' || Array.isArray(args)) return errorTexts.commandArgumentsNotAnObject(command, args);
+  return args as Record<string, unknown>;
 }
 
 /** Checked arguments of `chat_local`, or the error text naming the bad one. */
 export function checkChatLocalArgs(args: unknown): ChatLocalArgs | string {
   const command = 'chat_local';
-  if (typeof args !== 'object' || args === null || Array.isArray(args)) {
-    return `Invalid arguments for command \`${command}\`: expected a JSON object`;
-  }
-  const given = args as Record<string, unknown>;
+  const given = checkNamedArguments(command, args);
+  if (typeof given === 'string') return given;
   const required = [
     ['url', 'string'],
     ['model', 'string'],
@@ -61,13 +59,13 @@ export function checkChatLocalArgs(args: unknown): ChatLocalArgs | string {
   ] as const;
   for (const [name, type] of required) {
     const value = given[name];
-    if (value === undefined) return argumentError(command, name, 'missing required argument');
+    if (value === undefined) return errorTexts.commandArgumentMissing(command, name);
     const ok = type === 'array' ? Array.isArray(value) : typeof value === type;
-    if (!ok) return argumentError(command, name, `expected ${type === 'array' ? 'an array' : 'a string'}`);
+    if (!ok) return errorTexts.commandArgumentWrongType(command, name, expectedType(type), value);
   }
   const apiKey = given.apiKey;
   if (apiKey !== undefined && apiKey !== null && typeof apiKey !== 'string') {
-    return argumentError(command, 'apiKey', 'expected a string or null');
+    return errorTexts.commandArgumentWrongType(command, 'apiKey', expectedType('string', true), apiKey);
   }
   return {
     url: given.url as string,

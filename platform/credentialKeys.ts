@@ -1,21 +1,14 @@
 // The only keys the credential store accepts: the credential settings and
-// the account session. Everything else belongs in ordinary storage.
+// the account session (config/contract.json, which the shell reads too).
+// Everything else belongs in ordinary storage.
+import { ACCOUNT_SESSION_KEYS, CREDENTIAL_SETTINGS, type AccountSessionKey, type CredentialSetting } from './contract';
 
 /** The provider keys and tokens among the settings. */
-export const CREDENTIAL_SETTINGS = [
-  'anthropic_oauth_token',
-  'anthropic_api_key',
-  'openai_api_key',
-  'openai_session_token',
-  'google_api_key',
-  'private_server_key',
-  // The key of a self-hosted sync server.
-  'sync_api_key',
-] as const;
+export { CREDENTIAL_SETTINGS };
 
-export const CREDENTIAL_KEYS = [...CREDENTIAL_SETTINGS, 'account_session', 'account_session-code-verifier'] as const;
+export type CredentialKey = CredentialSetting | AccountSessionKey;
 
-export type CredentialKey = (typeof CREDENTIAL_KEYS)[number];
+export const CREDENTIAL_KEYS: readonly CredentialKey[] = [...CREDENTIAL_SETTINGS, ...ACCOUNT_SESSION_KEYS];
 
 export function isCredentialKey(key: unknown): key is CredentialKey {
   return typeof key === 'string' && (CREDENTIAL_KEYS as readonly string[]).includes(key);

@@ -21,7 +21,9 @@ async function load() {
 /** A native credential store over the IPC protocol, backed by a Map. */
 function nativeStore(values = new Map<string, string>()): FakeHandler {
   return (request, response) => {
-    if (request.headers['x-corvanta-bridge'] !== FAKE_BRIDGE_TOKEN) return sendJson(response, 403, { error: 'bad token' });
+    if (request.headers['x-corvanta-bridge'] !== FAKE_BRIDGE_TOKEN) {
+      return sendJson(response, 403, { error: 'request refused: missing or wrong bridge token' });
+    }
     const body = JSON.parse(request.body) as { key: string; value: string };
     switch (request.path) {
       case '/credential/get':
@@ -35,7 +37,7 @@ function nativeStore(values = new Map<string, string>()): FakeHandler {
       case '/credential/status':
         return sendJson(response, 200, { backend: 'file', fallback: true, notice: 'Keyring unavailable' });
       default:
-        return sendJson(response, 404, { error: `no route ${request.path}` });
+        return sendJson(response, 404, { error: `no such IPC route \`${request.path}\`` });
     }
   };
 }
@@ -83,10 +85,17 @@ describe('credential store over the native bridge', () => {
   });
 
   test('rejects with the native error text', async () => {
-    bridge = await installFakeBridge((_request, response) => sendJson(response, 500, { error: 'The keyring is locked' }));
+    // What the shell answers while the keyring is locked.
+    const locked = {
+      '/credential/set': "could not store google_api_key in the system keyring: the system keyring's default collection is locked",
+      '/credential/get': 'could not read google_api_key from the system keyring: the keyring holding it is locked',
+    };
+    bridge = await installFakeBridge((request, response) =>
+      sendJson(response, 500, { error: locked[request.path as keyof typeof locked] }),
+    );
     const { credentials } = await load();
-    await expect(credentials.set('google_api_key', 'k')).rejects.toBe('The keyring is locked');
-    await expect(credentials.get('google_api_key')).rejects.toBe('The keyring is locked');
+    await expect(credentials.set('google_api_key', 'k')).rejects.toBe(locked['/credential/set']);
+    await expect(credentials.get('google_api_key')).rejects.toBe(locked['/credential/get']);
   });
 
   test.each([
@@ -152,7 +161,7 @@ describe('unknown keys', () => {
       const unknownKey = key as CredentialKey;
       const call =
         operation === 'set' ? credentials.set(unknownKey, 'v') : operation === 'get' ? credentials.get(unknownKey) : credentials.remove(unknownKey);
-      await expect(call).rejects.toBe(`Not a credential key: ${key}`);
+      await expect(call).rejects.toBe(`\`${key}\` is not a credential key`);
       expect(bridge.server.requests).toEqual([]);
     },
   );

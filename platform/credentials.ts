@@ -1,7 +1,9 @@
 // Client of the credential store. Inside the native shell it reaches the
 // operating system's store over the IPC scheme; elsewhere an in-memory
-// stand-in answers. Unknown keys are refused before anything is called.
+// stand-in answers. Bad keys and values are refused before anything is
+// called, with the texts the shell would answer.
 import { getBridge, type NativeBridge } from './bridge';
+import { errorTexts, expectedType } from './contract';
 import { isCredentialKey, type CredentialKey } from './credentialKeys';
 import { createMemoryCredentialStore } from './credentialStandIn';
 import type { CredentialStatus, CredentialStore } from './credentialTypes';
@@ -47,26 +49,38 @@ const native = {
   },
 };
 
-function refuseKey(key: unknown): Promise<never> {
-  return fail(`Not a credential key: ${String(key)}`);
+// Arguments are checked before anything is called, in the shell's order and
+// with its texts, so a bad call reads the same with or without the shell.
+type Operation = 'get' | 'set' | 'delete';
+
+function notAString(operation: Operation, argument: string, value: unknown): string | null {
+  if (value === undefined) return errorTexts.credentialArgumentMissing(operation, argument);
+  if (typeof value !== 'string') return errorTexts.credentialArgumentWrongType(operation, argument, expectedType('string'), value);
+  return null;
+}
+
+function badKey(operation: Operation, key: unknown): string | null {
+  return notAString(operation, 'key', key) ?? (isCredentialKey(key) ? null : errorTexts.notACredentialKey(String(key)));
 }
 
 export async function getCredential(key: CredentialKey): Promise<string | null> {
-  if (!isCredentialKey(key)) return refuseKey(key);
+  const refused = badKey('get', key);
+  if (refused !== null) return fail(refused);
   const bridge = getBridge();
   return bridge ? native.get(bridge, key) : getStandIn().get(key);
 }
 
 export async function setCredential(key: CredentialKey, value: string): Promise<void> {
-  if (!isCredentialKey(key)) return refuseKey(key);
-  if (typeof value !== 'string') return fail(`Credential ${key} must be a string`);
+  const refused = badKey('set', key) ?? notAString('set', 'value', value);
+  if (refused !== null) return fail(refused);
   const bridge = getBridge();
   if (!bridge) return getStandIn().set(key, value);
   await callNative(bridge, 'credential/set', { key, value });
 }
 
 export async function removeCredential(key: CredentialKey): Promise<void> {
-  if (!isCredentialKey(key)) return refuseKey(key);
+  const refused = badKey('delete', key);
+  if (refused !== null) return fail(refused);
   const bridge = getBridge();
   if (!bridge) return getStandIn().remove(key);
   await callNative(bridge, 'credential/delete', { key });

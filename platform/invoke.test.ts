@@ -3,6 +3,7 @@
 import { afterEach, describe, expect, test, vi } from 'vitest';
 import { FAKE_BRIDGE_TOKEN, installFakeBridge, type FakeBridge } from '../testing/fakeBridge';
 import { closedPort, sendJson, sendText, startFakeServer } from '../testing/fakeHttpServer';
+import { errorTexts } from './contract';
 import { invoke } from './invoke';
 
 let bridge: FakeBridge | null = null;
@@ -34,10 +35,11 @@ describe('invoke over the native bridge', () => {
   });
 
   test('percent-encodes the name, so a trailing blank reaches the native side and is refused there', async () => {
-    bridge = await installFakeBridge((_request, response) => sendJson(response, 404, { error: 'unknown command `chat_local `' }));
+    const refused = errorTexts.unknownCommand('chat_local ');
+    bridge = await installFakeBridge((_request, response) => sendJson(response, 404, { error: refused }));
     const reason: unknown = await invoke('chat_local ' as 'chat_local', { url: 'u', model: 'm', messages: [] }).catch((e: unknown) => e);
     expect(bridge.server.requests[0]?.path).toBe('/cmd/chat_local%20');
-    expect(reason).toBe('unknown command `chat_local `');
+    expect(reason).toBe(refused);
   });
 
   test('passes any JSON result of chat_local through', async () => {
@@ -46,8 +48,8 @@ describe('invoke over the native bridge', () => {
   });
 
   test.each([
-    ['the error text of an error reply', 400, '{"error":"Invalid argument `url` for command `chat_local`: missing required argument"}', 'Invalid argument `url` for command `chat_local`: missing required argument'],
-    ['the error text of a failed command', 502, '{"error":"Server error (401): denied"}', 'Server error (401): denied'],
+    ['the error text of a refused call', 403, '{"error":"request refused: missing or wrong bridge token"}', 'request refused: missing or wrong bridge token'],
+    ['the error text of a failed command', 500, '{"error":"could not create the HTTP client: libcurl could not make a handle"}', 'could not create the HTTP client: libcurl could not make a handle'],
     ['the status when the error reply is not JSON', 500, '<h1>Internal</h1>', /status 500/],
     ['the status when the error reply has no error text', 404, '{"message":"no such command"}', /status 404/],
     ['the status when the error member is not a text', 400, '{"error":{"code":1}}', /status 400/],

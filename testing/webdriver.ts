@@ -16,6 +16,14 @@ export async function freePort(): Promise<number> {
 export interface Driver {
   url: string;
   process: ChildProcess;
+  /** Where the next line of the app's output will be; pass it to waitForLine. */
+  mark(): number;
+  /**
+   * The first line of the app's output (standard output and error of the
+   * driver and the app it runs) after `mark` that matches `pattern`. Test
+   * builds print the page's console and what the window refused there.
+   */
+  waitForLine(pattern: RegExp, mark: number, timeoutMs?: number): Promise<string>;
   stop(): Promise<void>;
 }
 
@@ -24,8 +32,24 @@ export async function startDriver(env: Record<string, string>): Promise<Driver> 
   const port = await freePort();
   const child = spawn('WebKitWebDriver', [`--port=${port}`], {
     env: { ...process.env, ...env },
-    stdio: ['ignore', 'inherit', 'inherit'],
+    stdio: ['ignore', 'pipe', 'pipe'],
   });
+  const lines: string[] = [];
+  const waiters = new Set<() => void>();
+  for (const [stream, echo] of [
+    [child.stdout, process.stdout],
+    [child.stderr, process.stderr],
+  ] as const) {
+    let partial = '';
+    stream.setEncoding('utf8');
+    stream.on('data', (chunk: string) => {
+      echo.write(chunk);
+      const parts = (partial + chunk).split('\n');
+      partial = parts.pop() ?? '';
+      lines.push(...parts);
+      for (const wake of waiters) wake();
+    });
+  }
   const url = `http://127.0.0.1:${port}`;
   for (let attempt = 0; attempt < 100; attempt += 1) {
     try {
@@ -38,6 +62,28 @@ export async function startDriver(env: Record<string, string>): Promise<Driver> 
   return {
     url,
     process: child,
+    mark: () => lines.length,
+    waitForLine: (pattern, mark, timeoutMs = 20000) =>
+      new Promise((resolve, reject) => {
+        const found = (): string | undefined => lines.slice(mark).find((line) => pattern.test(line));
+        const early = found();
+        if (early !== undefined) {
+          resolve(early);
+          return;
+        }
+        const wake = (): void => {
+          const line = found();
+          if (line === undefined) return;
+          waiters.delete(wake);
+          clearTimeout(timer);
+          resolve(line);
+        };
+        const timer = setTimeout(() => {
+          waiters.delete(wake);
+          reject(new Error(`The app printed no line matching ${String(pattern)}`));
+        }, timeoutMs);
+        waiters.add(wake);
+      }),
     stop: async () => {
       if (child.exitCode !== null) return;
       const exited = new Promise((r) => child.once('exit', r));

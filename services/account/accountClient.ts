@@ -83,11 +83,11 @@ async function createSharedClient(config: ServiceConfig, anonKey: string, previo
       storageKey: SESSION_STORAGE_KEY,
       persistSession: true,
       autoRefreshToken: true,
-      // A session is taken only from the sign-in this app started (PKCE: the
-      // code is worth nothing without the verifier kept in the credential
-      // store), never from tokens in the page address, which anyone could craft.
-      detectSessionInUrl: false,
+      // A session comes only from a sign-in this app started: the code of its
+      // own attempt, exchanged with that attempt's PKCE verifier. An address
+      // that merely carries tokens is never taken up.
       flowType: 'pkce',
+      detectSessionInUrl: false,
     },
     global: { fetch: accountFetch },
     ...(typeof globalThis.WebSocket === 'function' ? {} : { realtime: { transport: NoRealtimeSocket as unknown as typeof WebSocket } }),

@@ -1,11 +1,9 @@
 #include "command_dispatcher.hpp"
 
 #include <exception>
-#include <iostream>
-#include <memory>
 #include <utility>
 
-#include "json_limits.hpp"
+#include "contract_texts.hpp"
 #include "utf8.hpp"
 
 namespace corvanta {
@@ -16,35 +14,30 @@ using nlohmann::json;
 constexpr std::string_view kScanLocalAi = "scan_local_ai";
 constexpr std::string_view kChatLocal = "chat_local";
 
-Error argument_error(std::string_view command, std::string_view argument, std::string_view problem) {
-  return make_error("invalid args `" + std::string(argument) + "` for command `" + std::string(command) +
-                    "`: " + std::string(problem));
-}
-
 // The value of a required argument of the given JSON type, or the error
 // naming it and the command.
-Result<const json*> required(const json& args, std::string_view command, const char* argument, json::value_t type,
-                             std::string_view expected) {
+Result<const json*> required(const json& args, std::string_view command, const char* argument, json::value_t type) {
   const auto found = args.find(argument);
-  if (found == args.end()) return argument_error(command, argument, "missing required key");
+  if (found == args.end()) return make_error(command_argument_missing_error(command, argument));
   if (found->type() != type) {
-    return argument_error(command, argument, "expected " + std::string(expected) + ", found " + described_type(*found));
+    return make_error(command_argument_wrong_type_error(command, argument, expected_type(type), *found));
   }
   return &*found;
 }
 
 Result<ChatLocalArgs> decode_chat_args(const json& args) {
-  auto url = required(args, kChatLocal, "url", json::value_t::string, "a string");
+  auto url = required(args, kChatLocal, "url", json::value_t::string);
   if (!url) return url.error();
-  auto model = required(args, kChatLocal, "model", json::value_t::string, "a string");
+  auto model = required(args, kChatLocal, "model", json::value_t::string);
   if (!model) return model.error();
-  auto messages = required(args, kChatLocal, "messages", json::value_t::array, "an array");
+  auto messages = required(args, kChatLocal, "messages", json::value_t::array);
   if (!messages) return messages.error();
 
   ChatLocalArgs decoded{(*url)->get<std::string>(), (*model)->get<std::string>(), **messages, std::nullopt};
   if (const auto key = args.find("apiKey"); key != args.end() && !key->is_null()) {
     if (!key->is_string()) {
-      return argument_error(kChatLocal, "apiKey", "expected a string or null, found " + described_type(*key));
+      return make_error(
+          command_argument_wrong_type_error(kChatLocal, "apiKey", expected_type(json::value_t::string, true), *key));
     }
     decoded.api_key = key->get<std::string>();
   }
@@ -53,16 +46,14 @@ Result<ChatLocalArgs> decode_chat_args(const json& args) {
 
 }  // namespace
 
-CommandDispatcher::CommandDispatcher(WorkerPool& pool, ScanOptions scan, ChatOptions chat)
-    : pool_(pool), scan_(std::move(scan)), chat_(chat) {}
+CommandDispatcher::CommandDispatcher(ScanOptions scan, ChatOptions chat) : scan_(std::move(scan)), chat_(chat) {}
 
 bool CommandDispatcher::is_command(std::string_view name) { return name == kScanLocalAi || name == kChatLocal; }
 
 std::optional<Result<CommandBody>> CommandDispatcher::prepare(std::string_view name, const json& args) const {
   if (!is_command(name)) return std::nullopt;
   if (!args.is_object() && !args.is_null()) {
-    return Result<CommandBody>(make_error("invalid args for command `" + std::string(name) +
-                                          "`: expected an object of named arguments, found " + described_type(args)));
+    return Result<CommandBody>(make_error(command_arguments_not_an_object_error(name, args)));
   }
   static const json kNoArguments = json::object();
   const json& named = args.is_null() ? kNoArguments : args;
@@ -76,19 +67,6 @@ std::optional<Result<CommandBody>> CommandDispatcher::prepare(std::string_view n
       CommandBody([chat_args = std::move(decoded).value(), chat = chat_] { return chat_local(chat_args, chat); }));
 }
 
-bool CommandDispatcher::dispatch(std::string_view name, const json& args, CommandReply reply) {
-  auto prepared = prepare(name, args);
-  if (!prepared) return false;
-  if (!*prepared) {
-    reply(prepared->error());
-    return true;
-  }
-  pool_.post([command = std::string(name), body = std::move(*prepared).value(), reply = std::move(reply)] {
-    run_command_body(command, body, reply);
-  });
-  return true;
-}
-
 void run_command_body(std::string_view name, const CommandBody& body, const CommandReply& reply) {
   std::optional<Result<json>> result;
   try {
@@ -99,11 +77,6 @@ void run_command_body(std::string_view name, const CommandBody& body, const Comm
     result.emplace(make_error("command `" + std::string(name) + "` failed"));
   }
   reply(std::move(*result));
-}
-
-std::string unknown_command_error(std::string_view name) {
-  return "unknown command `" + quotable_utf8(name, 100) +
-         "`: the native side offers only `chat_local` and `scan_local_ai`";
 }
 
 }  // namespace corvanta

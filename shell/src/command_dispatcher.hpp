@@ -1,7 +1,7 @@
 #pragma once
 // The command table of the native side: exactly `scan_local_ai` and
 // `chat_local`, matched byte for byte. Arguments are decoded and type-checked
-// before a body runs; bodies run on the worker pool.
+// before a body runs; the IPC router runs bodies on the worker pool.
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,11 +11,10 @@
 
 #include "local_ai.hpp"
 #include "result.hpp"
-#include "worker_pool.hpp"
 
 namespace corvanta {
 
-// Called exactly once per taken call, from any thread.
+// Called exactly once per call that runs, from any thread.
 using CommandReply = std::function<void(Result<nlohmann::json>)>;
 
 // A call whose arguments have been decoded: running it does the network work.
@@ -23,15 +22,8 @@ using CommandBody = std::function<Result<nlohmann::json>()>;
 
 class CommandDispatcher {
  public:
-  CommandDispatcher(WorkerPool& pool, ScanOptions scan = {}, ChatOptions chat = {});
+  explicit CommandDispatcher(ScanOptions scan = {}, ChatOptions chat = {});
 
-  // Returns at once whether the call was taken. A taken call is answered
-  // through `reply` exactly once (an argument error is answered before
-  // returning, without starting the body). Not taken: the caller answers
-  // with unknown_command_error(name).
-  bool dispatch(std::string_view name, const nlohmann::json& args, CommandReply reply);
-
-  // The decoding half of dispatch(), for callers that run bodies themselves:
   // nullopt when the name is not a command; an argument error (naming the
   // argument and the command); or the body, ready to run off the main thread.
   // `args` must be an object of named arguments (null counts as none).
@@ -41,13 +33,9 @@ class CommandDispatcher {
   [[nodiscard]] static bool is_command(std::string_view name);
 
  private:
-  WorkerPool& pool_;
   ScanOptions scan_;
   ChatOptions chat_;
 };
-
-// "unknown command `X`: ..." (the name shown as valid UTF-8, cut if long).
-std::string unknown_command_error(std::string_view name);
 
 // Runs `body` and hands its result to `reply`; whatever `body` throws becomes
 // an error result, so a reply is always given.

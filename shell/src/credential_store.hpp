@@ -18,7 +18,7 @@ namespace corvanta {
 
 // anthropic_oauth_token, anthropic_api_key, openai_api_key,
 // openai_session_token, google_api_key, private_server_key, and the
-// account session keys.
+// account session keys (config/contract.json).
 bool is_credential_key(std::string_view key);
 std::span<const std::string_view> credential_keys();
 

@@ -5,14 +5,12 @@
 #include <memory>
 
 #include "embedded_files.hpp"
+#include "owned.hpp"
 
 namespace corvanta {
 namespace {
 
-struct DecoderDeleter {
-  void operator()(BrotliDecoderState* state) const { BrotliDecoderDestroyInstance(state); }
-};
-using DecoderPtr = std::unique_ptr<BrotliDecoderState, DecoderDeleter>;
+using DecoderPtr = Owned<BrotliDecoderState, BrotliDecoderDestroyInstance>;
 
 // The largest output accepted; the biggest interface file is a few megabytes,
 // so anything near this is a corrupt or hostile stream, not a file.

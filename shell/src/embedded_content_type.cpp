@@ -69,22 +69,19 @@ constexpr Ending kEndings[] = {
     {"txt", "text/plain"},
 };
 
-// The part after the last "." of the whole path, lower-cased. A path without
-// a dot has no ending; "/a.d/file" has "d/file", which matches no row.
-std::string ending_of(std::string_view path) {
+// The part after the last "." of the whole path, exactly as written: only the
+// listed endings are typed, so "X.JS" is not a script. A path without a dot
+// has no ending; "/a.d/file" has "d/file", which matches no row.
+std::string_view ending_of(std::string_view path) {
   const auto dot = path.rfind('.');
   if (dot == std::string_view::npos) return {};
-  std::string ending(path.substr(dot + 1));
-  for (char& c : ending) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return ending;
+  return path.substr(dot + 1);
 }
 
 }  // namespace
 
 std::string content_type_for(std::string_view path, std::string_view content) {
-  const std::string ending = ending_of(path);
+  const std::string_view ending = ending_of(path);
   // An SVG is text that may begin with anything; its name decides.
   if (ending != "svg") {
     if (auto sniffed = sniff(content)) return std::string(*sniffed);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "contract_texts.hpp"
 #include "json_limits.hpp"
 #include "utf8.hpp"
 
@@ -16,7 +17,8 @@ using nlohmann::json;
 
 Result<std::string> string_member(const json& args, const char* name) {
   const auto found = args.find(name);
-  if (found == args.end()) return make_error(std::string("invalid args `") + name + "` for `file/save`: missing required key");
+  if (found == args.end())
+    return make_error(std::string("invalid args `") + name + "` for `file/save`: missing required key");
   if (!found->is_string()) {
     return make_error(std::string("invalid args `") + name + "` for `file/save`: expected a string, found " +
                       described_type(*found));
@@ -29,7 +31,8 @@ std::string reason(int error) { return std::strerror(error); }
 }  // namespace
 
 Result<SaveRequest> read_save_request(const json& args) {
-  if (!args.is_object()) return make_error("invalid args for `file/save`: expected an object, found " + described_type(args));
+  if (!args.is_object())
+    return make_error("invalid args for `file/save`: expected an object, found " + described_type(args));
   auto name = string_member(args, "name");
   if (!name) return name.error();
   auto type = string_member(args, "type");

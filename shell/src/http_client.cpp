@@ -7,33 +7,27 @@
 #include <cstring>
 
 #include "json_limits.hpp"
+#include "owned.hpp"
 #include "utf8.hpp"
 
 namespace corvanta {
 namespace {
 
-struct EasyDeleter {
-  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
-};
-struct SlistDeleter {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-struct UrlDeleter {
-  void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-struct CurlStringDeleter {
-  void operator()(char* text) const { curl_free(text); }
-};
-using EasyPtr = std::unique_ptr<CURL, EasyDeleter>;
-using SlistPtr = std::unique_ptr<curl_slist, SlistDeleter>;
-using UrlPtr = std::unique_ptr<CURLU, UrlDeleter>;
-using CurlString = std::unique_ptr<char, CurlStringDeleter>;
+using EasyPtr = Owned<CURL, curl_easy_cleanup>;
+using SlistPtr = Owned<curl_slist, curl_slist_free_all>;
+using UrlPtr = Owned<CURLU, curl_url_cleanup>;
+using CurlString = Owned<char, curl_free>;
 
 // libcurl's global set-up is not safe to race; a function-local static runs
 // it exactly once, whichever thread makes the first client.
 CURLcode global_init() {
   static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
   return code;
+}
+
+int on_progress(void* stop, curl_off_t /*dltotal*/, curl_off_t /*dlnow*/, curl_off_t /*ultotal*/,
+                curl_off_t /*ulnow*/) {
+  return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
 }
 
 // What the client tells about an address in its texts: never more than
@@ -174,17 +168,17 @@ struct HttpClient::Handle {
   EasyPtr easy;
 };
 
-Result<HttpClient> HttpClient::create(std::chrono::milliseconds timeout) {
+Result<HttpClient> HttpClient::create(std::chrono::milliseconds timeout, const std::atomic<bool>* stop) {
   if (const CURLcode code = global_init(); code != CURLE_OK) {
     return make_error(std::string("could not create the HTTP client: ") + curl_easy_strerror(code));
   }
   EasyPtr easy(curl_easy_init());
   if (!easy) return make_error("could not create the HTTP client: libcurl could not make a handle");
-  return HttpClient(std::make_unique<Handle>(Handle{std::move(easy)}), timeout);
+  return HttpClient(std::make_unique<Handle>(Handle{std::move(easy)}), timeout, stop);
 }
 
-HttpClient::HttpClient(std::unique_ptr<Handle> handle, std::chrono::milliseconds timeout)
-    : handle_(std::move(handle)), timeout_(timeout) {}
+HttpClient::HttpClient(std::unique_ptr<Handle> handle, std::chrono::milliseconds timeout, const std::atomic<bool>* stop)
+    : handle_(std::move(handle)), timeout_(timeout), stop_(stop) {}
 HttpClient::HttpClient(HttpClient&&) noexcept = default;
 HttpClient& HttpClient::operator=(HttpClient&&) noexcept = default;
 HttpClient::~HttpClient() = default;
@@ -220,6 +214,12 @@ Result<HttpResponse> HttpClient::perform(const std::string& url, const HttpHeade
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_body);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, header_list->get());
+  if (stop_ != nullptr) {
+    // libcurl calls this at least once a second, also while it waits.
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &on_progress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, stop_);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  }
   if (body != nullptr) {
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
@@ -236,6 +236,7 @@ Result<HttpResponse> HttpClient::perform(const std::string& url, const HttpHeade
 
   const std::string detail = shown(error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(code));
   const bool timed_out = code == CURLE_OPERATION_TIMEDOUT;
+  if (code == CURLE_ABORTED_BY_CALLBACK) return make_error("request to " + where + " stopped: Corvanta is closing");
   if (code != CURLE_OK && !transfer.head_complete) {
     if (timed_out) return make_error("request to " + where + " timed out after " + describe_duration(timeout_));
     return make_error("error sending request to " + where + ": " + detail);

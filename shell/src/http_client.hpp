@@ -5,6 +5,7 @@
 // the environment and speaks only http and https. Besides the caller's
 // headers it sends exactly `Accept: */*` (and the Host and Content-Length
 // that HTTP needs). Its error texts are its own and are shown to the user.
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -38,7 +39,10 @@ class HttpClient {
   // be able to fill memory.
   static constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024 * 1024;
 
-  static Result<HttpClient> create(std::chrono::milliseconds timeout);
+  // `stop`, when given, must outlive the client: once it reads true, a
+  // running request ends within about a second with an error (the shell
+  // sets it when the window has closed, so nobody waits on a slow server).
+  static Result<HttpClient> create(std::chrono::milliseconds timeout, const std::atomic<bool>* stop = nullptr);
 
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
@@ -52,11 +56,12 @@ class HttpClient {
 
  private:
   struct Handle;
-  HttpClient(std::unique_ptr<Handle> handle, std::chrono::milliseconds timeout);
+  HttpClient(std::unique_ptr<Handle> handle, std::chrono::milliseconds timeout, const std::atomic<bool>* stop);
   Result<HttpResponse> perform(const std::string& url, const HttpHeaders& headers, const std::string* body);
 
   std::unique_ptr<Handle> handle_;
   std::chrono::milliseconds timeout_;
+  const std::atomic<bool>* stop_;
 };
 
 // The whole body of a response parsed as JSON, or the client's decoding

@@ -5,13 +5,18 @@
 #include <atomic>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <random>
+#include <utility>
+#include <variant>
 
 #if defined(__linux__)
 #include <sys/random.h>
 #endif
 
+#include "contract_texts.hpp"
 #include "json_limits.hpp"
+#include "shell_config.hpp"
 #include "utf8.hpp"
 
 namespace corvanta {
@@ -38,9 +43,185 @@ bool same_token(std::string_view given, std::string_view expected) {
   return difference == 0;
 }
 
-// Built-in and plug-in commands are named "plugin:<group>|<command>" and the
-// like; the page is granted none of them.
-bool names_refused_group(std::string_view name) { return name.find_first_of(":|") != std::string_view::npos; }
+// A request turned away before anything runs: the status and the error text.
+struct Refusal {
+  int status;
+  std::string text;
+};
+
+// The outcome of one step of reading a request: what it found, or why the
+// request is refused.
+template <class T>
+using Checked = std::variant<T, Refusal>;
+
+enum class CredentialOperation { kGet, kSet, kDelete, kStatus };
+
+struct CommandTarget {
+  std::string name;  // percent-decoded, byte for byte as sent
+};
+struct CredentialTarget {
+  CredentialOperation operation;
+  std::string_view name;  // "get", "set", "delete", "status"
+};
+using Target = std::variant<CommandTarget, CredentialTarget>;
+
+// A credential call with its arguments decoded.
+struct CredentialCall {
+  CredentialOperation operation;
+  std::string key;    // empty for status
+  std::string value;  // set only
+};
+
+// Whether this caller may call at all: the Origin and the bridge token. Needs
+// no body, so a backend can ask before it reads one.
+std::optional<Refusal> check_caller(const IpcRequest& request, const IpcPolicy& policy, bool origin_allowed) {
+  if (!origin_allowed) {
+    return Refusal{403, request.origin
+                            ? "request refused: origin `" + shown(*request.origin) + "` may not call the native side"
+                            : "request refused: it carries no Origin"};
+  }
+  if (!request.token || policy.bridge_token.empty() || !same_token(*request.token, policy.bridge_token)) {
+    return Refusal{403, "request refused: missing or wrong bridge token"};
+  }
+  return std::nullopt;
+}
+
+std::optional<Refusal> check_method(const IpcRequest& request) {
+  if (request.method != "POST") {
+    return Refusal{405, "method `" + shown(request.method) + "` not allowed: the native side takes POST only"};
+  }
+  return std::nullopt;
+}
+
+Checked<Target> parse_command_target(std::string_view encoded_name) {
+  // The page percent-encodes the name: an address drops a trailing blank, so
+  // "chat_local " could otherwise arrive as "chat_local". The decoded bytes
+  // are matched byte for byte and kept as they are: an error text that quotes
+  // the name cuts it first and only then makes it valid UTF-8.
+  std::string name = percent_decode(encoded_name);
+  // Built-in and plug-in commands belong to the configured command groups,
+  // and no window is granted any of them.
+  if (command_group_of(shell_config(), name) != nullptr) return Refusal{403, command_not_allowed_error(name)};
+  if (!CommandDispatcher::is_command(name)) return Refusal{404, unknown_command_error(name)};
+  return CommandTarget{std::move(name)};
+}
+
+Checked<Target> parse_target(std::string_view path) {
+  if (path.starts_with(kCommandPrefix)) return parse_command_target(path.substr(kCommandPrefix.size()));
+  if (path.starts_with(kCredentialPrefix)) {
+    static constexpr std::pair<std::string_view, CredentialOperation> kOperations[] = {
+        {"get", CredentialOperation::kGet},
+        {"set", CredentialOperation::kSet},
+        {"delete", CredentialOperation::kDelete},
+        {"status", CredentialOperation::kStatus},
+    };
+    const std::string_view operation = path.substr(kCredentialPrefix.size());
+    for (const auto& [name, value] : kOperations) {
+      if (operation == name) return CredentialTarget{value, name};
+    }
+  }
+  return Refusal{404, "no such IPC route `" + shown(path) + "`"};
+}
+
+// The arguments: the body as JSON, an empty body reading as {}.
+Checked<json> decode_body(const std::string& body) {
+  if (body.size() > kMaxIpcBodyBytes) {
+    return Refusal{413, "request body too large: " + std::to_string(body.size()) + " bytes, the limit is " +
+                            std::to_string(kMaxIpcBodyBytes / (std::size_t{1024} * 1024)) + " MiB"};
+  }
+  if (body.empty()) return json::object();
+  auto parsed = parse_json_limited(body);
+  if (!parsed) return Refusal{400, "request body is not valid JSON: " + parsed.error().message};
+  return std::move(parsed).value();
+}
+
+// The string argument `member`, or the refusal naming it.
+Checked<std::string> string_argument(const CredentialTarget& target, const json& args, const char* member) {
+  const auto found = args.find(member);
+  if (found == args.end()) return Refusal{400, credential_argument_missing_error(target.name, member)};
+  if (!found->is_string()) {
+    return Refusal{
+        400, credential_argument_wrong_type_error(target.name, member, expected_type(json::value_t::string), *found)};
+  }
+  return found->get<std::string>();
+}
+
+Checked<CredentialCall> decode_credential_args(const CredentialTarget& target, const json& args) {
+  if (!args.is_object()) return Refusal{400, credential_arguments_not_an_object_error(target.name, args)};
+  CredentialCall call{target.operation, {}, {}};
+  if (target.operation == CredentialOperation::kStatus) return call;
+
+  auto key = string_argument(target, args, "key");
+  if (auto* refused = std::get_if<Refusal>(&key)) return std::move(*refused);
+  call.key = std::get<std::string>(std::move(key));
+  if (!is_credential_key(call.key)) return Refusal{400, not_a_credential_key_error(call.key)};
+
+  if (target.operation == CredentialOperation::kSet) {
+    auto value = string_argument(target, args, "value");
+    if (auto* refused = std::get_if<Refusal>(&value)) return std::move(*refused);
+    call.value = std::get<std::string>(std::move(value));
+  }
+  return call;
+}
+
+IpcResponse error_response(int status, const std::string& text) {
+  return IpcResponse{status, dump(json{{"error", text}})};
+}
+
+// Blocking: runs on the pool.
+IpcResponse run_credential_call(CredentialService& store, const CredentialCall& call) {
+  auto done_or_error = [](const Result<void>& done) {
+    return done ? IpcResponse{200, "{}"} : error_response(500, done.error().message);
+  };
+  switch (call.operation) {
+    case CredentialOperation::kGet: {
+      auto found = store.get(call.key);
+      if (!found) return error_response(500, found.error().message);
+      return IpcResponse{200, dump(json{{"value", *found ? json(**found) : json(nullptr)}})};
+    }
+    case CredentialOperation::kSet:
+      return done_or_error(store.set(call.key, call.value));
+    case CredentialOperation::kDelete:
+      return done_or_error(store.remove(call.key));
+    case CredentialOperation::kStatus:
+      break;
+  }
+  const CredentialStatus status = store.status();
+  return IpcResponse{200,
+                     dump(json{{"backend", status.backend}, {"fallback", status.fallback}, {"notice", status.notice}})};
+}
+
+// The work a request asks for, run on the pool once every check has passed.
+// It never throws: a failure becomes an error answer.
+using Job = std::function<IpcResponse()>;
+
+Checked<Job> prepare_command(const CommandDispatcher& commands, const std::string& name, const json& args) {
+  auto prepared = commands.prepare(name, args);
+  if (!prepared) return Refusal{404, unknown_command_error(name)};  // parse_target() said it is one; kept for safety
+  if (!*prepared) return Refusal{400, prepared->error().message};
+  return Job([name, body = std::move(*prepared).value()] {
+    IpcResponse response;
+    run_command_body(name, body, [&response](const Result<json>& outcome) {
+      response = outcome ? IpcResponse{200, dump(*outcome)} : error_response(500, outcome.error().message);
+    });
+    return response;
+  });
+}
+
+Checked<Job> prepare_credential(CredentialService* store, const CredentialTarget& target, const json& args) {
+  if (store == nullptr) return Refusal{503, "the credential store is not available"};
+  auto call = decode_credential_args(target, args);
+  if (auto* refused = std::get_if<Refusal>(&call)) return std::move(*refused);
+  return Job([store, call = std::get<CredentialCall>(std::move(call))] {
+    try {
+      return run_credential_call(*store, call);
+    } catch (const std::exception& error) {
+      return error_response(500, "credential store failed: " + shown(error.what()));
+    } catch (...) {
+      return error_response(500, "credential store failed");
+    }
+  });
+}
 
 }  // namespace
 
@@ -49,34 +230,43 @@ bool names_refused_group(std::string_view name) { return name.find_first_of(":|"
 class IpcRouter::Answer {
  public:
   explicit Answer(IpcReply reply) : reply_(std::move(reply)) {}
+  Answer(const Answer&) = delete;
+  Answer& operator=(const Answer&) = delete;
+  Answer(Answer&&) = delete;
+  Answer& operator=(Answer&&) = delete;
+  // A task dropped unrun (the app is closing) still answers, so the backend
+  // can finish the request where it belongs.
+  ~Answer() {
+    try {
+      send(error_response(503, "the request was not run: Corvanta is closing"));
+    } catch (...) {  // NOLINT(bugprone-empty-catch): out of memory while closing; nothing left to tell
+    }
+  }
 
-  void send(int status, std::string body) {
+  void send(IpcResponse response) {
     if (sent_.exchange(true)) return;
     try {
-      reply_(IpcResponse{status, std::move(body)});
+      reply_(std::move(response));
     } catch (const std::exception& error) {
       std::cerr << "IPC: delivering an answer failed: " << error.what() << "\n";
     } catch (...) {
       std::cerr << "IPC: delivering an answer failed\n";
     }
   }
-  void error(int status, const std::string& text) { send(status, dump(json{{"error", text}})); }
-  void result(const Result<json>& outcome) {
-    if (outcome) {
-      send(200, dump(*outcome));
-    } else {
-      error(500, outcome.error().message);
-    }
-  }
-  [[nodiscard]] bool sent() const { return sent_.load(); }
+  void refuse(const Refusal& refusal) { send(error_response(refusal.status, refusal.text)); }
 
  private:
   IpcReply reply_;
   std::atomic<bool> sent_{false};
 };
 
-IpcRouter::IpcRouter(IpcPolicy policy, CommandDispatcher& commands, CredentialService* credentials, WorkerPool& pool)
-    : policy_(std::move(policy)), commands_(commands), credentials_(credentials), pool_(pool) {}
+IpcRouter::IpcRouter(IpcPolicy policy, CommandDispatcher& commands, CredentialService* credentials,
+                     WorkerPool& command_pool, WorkerPool& credential_pool)
+    : policy_(std::move(policy)),
+      commands_(commands),
+      credentials_(credentials),
+      command_pool_(command_pool),
+      credential_pool_(credential_pool) {}
 
 void IpcRouter::add_route(std::string prefix, IpcRouteHandler handler) {
   routes_.emplace_back(std::move(prefix), std::move(handler));
@@ -104,154 +294,45 @@ void IpcRouter::handle(const IpcRequest& request, IpcReply reply) {
     answer = std::make_shared<Answer>(std::move(reply));
     route(request, answer);
   } catch (const std::exception& error) {
-    if (answer) answer->error(500, "internal error while handling the request: " + shown(error.what()));
+    if (answer) answer->send(error_response(500, "internal error while handling the request: " + shown(error.what())));
   } catch (...) {
-    if (answer) answer->error(500, "internal error while handling the request");
+    if (answer) answer->send(error_response(500, "internal error while handling the request"));
   }
 }
 
+std::optional<IpcResponse> IpcRouter::refusal(const IpcRequest& request) const {
+  auto refused = check_caller(request, policy_, origin_allowed(request.origin));
+  if (!refused) return std::nullopt;
+  return error_response(refused->status, refused->text);
+}
+
+// Check the caller, parse the target, decode the arguments: only a request
+// that passes all three starts any work. Commands and credential operations
+// run on pools of their own, so a credential save never queues behind calls
+// that wait on a slow server.
 void IpcRouter::route(const IpcRequest& request, const std::shared_ptr<Answer>& answer) {
-  if (!origin_allowed(request.origin)) {
-    answer->error(403, request.origin
-                           ? "request refused: origin `" + shown(*request.origin) + "` may not call the native side"
-                           : "request refused: it carries no Origin");
-    return;
-  }
-  if (!request.token || policy_.bridge_token.empty() || !same_token(*request.token, policy_.bridge_token)) {
-    answer->error(403, "request refused: missing or wrong bridge token");
-    return;
-  }
-  if (request.method != "POST") {
-    answer->error(405, "method `" + shown(request.method) + "` not allowed: the native side takes POST only");
-    return;
-  }
-
-  const std::string_view path = request.path;
-  const bool is_command = path.starts_with(kCommandPrefix);
-  // The page percent-encodes the name: an address drops a trailing blank, so
-  // "chat_local " could otherwise arrive as "chat_local". The decoded bytes
-  // are matched byte for byte and kept as they are: an error text that quotes
-  // the name cuts it first and only then makes it valid UTF-8.
-  const std::string decoded_name = is_command ? percent_decode(path.substr(kCommandPrefix.size())) : std::string();
-  const std::string_view name = decoded_name;
+  if (auto refused = check_caller(request, policy_, origin_allowed(request.origin))) return answer->refuse(*refused);
+  if (auto refused = check_method(request)) return answer->refuse(*refused);
   std::string_view operation;
-  const IpcRouteHandler* extra = nullptr;
-  if (is_command) {
-    if (names_refused_group(name)) {
-      answer->error(403, "command `" + shown(name) + "` not allowed: no permission is granted to this window");
-      return;
-    }
-    if (!CommandDispatcher::is_command(name)) {
-      answer->error(404, unknown_command_error(name));
-      return;
-    }
-  } else if (!path.starts_with(kCredentialPrefix) && (extra = find_route(path, operation)) == nullptr) {
-    answer->error(404, "no such IPC route `" + shown(path) + "`");
+  if (const IpcRouteHandler* extra = find_route(request.path, operation)) {
+    auto args = decode_body(request.body);
+    if (auto* refused = std::get_if<Refusal>(&args)) return answer->refuse(*refused);
+    (*extra)(operation, std::get<json>(args), [answer](IpcResponse response) { answer->send(std::move(response)); });
     return;
   }
+  auto target = parse_target(request.path);
+  if (auto* refused = std::get_if<Refusal>(&target)) return answer->refuse(*refused);
+  auto args = decode_body(request.body);
+  if (auto* refused = std::get_if<Refusal>(&args)) return answer->refuse(*refused);
 
-  if (request.body.size() > kMaxIpcBodyBytes) {
-    answer->error(413, "request body too large: " + std::to_string(request.body.size()) + " bytes, the limit is " +
-                           std::to_string(kMaxIpcBodyBytes / (std::size_t{1024} * 1024)) + " MiB");
-    return;
-  }
-  json args = json::object();
-  if (!request.body.empty()) {
-    auto parsed = parse_json_limited(request.body);
-    if (!parsed) {
-      answer->error(400, "request body is not valid JSON: " + parsed.error().message);
-      return;
-    }
-    args = std::move(parsed).value();
-  }
-
-  if (extra != nullptr) {
-    (*extra)(operation, args, [answer](IpcResponse response) { answer->send(response.status, std::move(response.body)); });
-    return;
-  }
-  if (!is_command) {
-    route_credential(path.substr(kCredentialPrefix.size()), args, answer);
-    return;
-  }
-  auto prepared = commands_.prepare(name, args);
-  if (!prepared) {  // is_command() said yes; kept for safety should they ever disagree
-    answer->error(404, unknown_command_error(name));
-    return;
-  }
-  if (!*prepared) {
-    answer->error(400, prepared->error().message);
-    return;
-  }
-  pool_.post([answer, command = std::string(name), body = std::move(*prepared).value()] {
-    run_command_body(command, body, [&answer](const Result<json>& outcome) { answer->result(outcome); });
-  });
-}
-
-void IpcRouter::route_credential(std::string_view operation, const json& args, const std::shared_ptr<Answer>& answer) {
-  const std::string route = "credential/" + shown(operation);
-  const bool needs_key = operation == "get" || operation == "set" || operation == "delete";
-  if (!needs_key && operation != "status") {
-    answer->error(404, "no such IPC route `/" + route + "`");
-    return;
-  }
-  if (credentials_ == nullptr) {
-    answer->error(503, "the credential store is not available");
-    return;
-  }
-  if (!args.is_object()) {
-    answer->error(400, "invalid args for `" + route + "`: expected an object, found " + described_type(args));
-    return;
-  }
-
-  std::string key;
-  std::string value;
-  auto string_arg = [&](const char* member, std::string& out) {
-    const auto found = args.find(member);
-    if (found == args.end()) {
-      answer->error(400, "invalid args `" + std::string(member) + "` for `" + route + "`: missing required key");
-      return false;
-    }
-    if (!found->is_string()) {
-      answer->error(400, "invalid args `" + std::string(member) + "` for `" + route + "`: expected a string, found " +
-                             described_type(*found));
-      return false;
-    }
-    out = found->get<std::string>();
-    return true;
-  };
-  if (needs_key) {
-    if (!string_arg("key", key)) return;
-    if (!is_credential_key(key)) {
-      answer->error(400, "`" + shown(key) + "` is not a credential key");
-      return;
-    }
-  }
-  if (operation == "set" && !string_arg("value", value)) return;
-
-  CredentialService* store = credentials_;
-  pool_.post([answer, store, op = std::string(operation), key = std::move(key), value = std::move(value)] {
-    try {
-      if (op == "get") {
-        auto found = store->get(key);
-        if (!found) return answer->error(500, found.error().message);
-        answer->send(200, dump(json{{"value", *found ? json(**found) : json(nullptr)}}));
-      } else if (op == "set") {
-        auto done = store->set(key, value);
-        done ? answer->send(200, "{}") : answer->error(500, done.error().message);
-      } else if (op == "delete") {
-        auto done = store->remove(key);
-        done ? answer->send(200, "{}") : answer->error(500, done.error().message);
-      } else {
-        const CredentialStatus status = store->status();
-        answer->send(200,
-                     dump(json{{"backend", status.backend}, {"fallback", status.fallback}, {"notice", status.notice}}));
-      }
-    } catch (const std::exception& error) {
-      answer->error(500, "credential store failed: " + shown(error.what()));
-    } catch (...) {
-      answer->error(500, "credential store failed");
-    }
-  });
+  const json& decoded = std::get<json>(args);
+  const Target& chosen = std::get<Target>(target);
+  const bool is_command = std::holds_alternative<CommandTarget>(chosen);
+  auto job = is_command ? prepare_command(commands_, std::get<CommandTarget>(chosen).name, decoded)
+                        : prepare_credential(credentials_, std::get<CredentialTarget>(chosen), decoded);
+  if (auto* refused = std::get_if<Refusal>(&job)) return answer->refuse(*refused);
+  WorkerPool& pool = is_command ? command_pool_ : credential_pool_;
+  pool.post([answer, work = std::get<Job>(std::move(job))] { answer->send(work()); });
 }
 
 std::string make_bridge_token() {

@@ -6,7 +6,8 @@
 // and the request must carry the bridge token that only the app's main frame
 // was given. Answers are JSON: status 200 with the result, or an error status
 // with {"error": "<text>"}:
-//   403 origin or token refused, or a built-in/plug-in command (none is granted)
+//   403 origin or token refused, or a command of a configured command group
+//       (built-in and plug-in commands; none is granted)
 //   404 unknown command or route      405 not POST
 //   413 body over kMaxIpcBodyBytes    400 body not JSON, too deep, bad arguments
 //   500 the command or credential store failed (its text is the error)
@@ -58,14 +59,24 @@ struct IpcPolicy {
 
 class IpcRouter {
  public:
-  IpcRouter(IpcPolicy policy, CommandDispatcher& commands, CredentialService* credentials, WorkerPool& pool);
+  // Command bodies run on `command_pool`, credential operations on
+  // `credential_pool`: a credential save never queues behind calls that wait
+  // on a slow server.
+  IpcRouter(IpcPolicy policy, CommandDispatcher& commands, CredentialService* credentials, WorkerPool& command_pool,
+            WorkerPool& credential_pool);
 
   // Never blocks and never throws: checks and decoding happen here, commands
-  // and credential operations run on the pool.
+  // and credential operations run on their pools. Every request is answered
+  // exactly once, also one whose task is dropped because the app is closing.
   void handle(const IpcRequest& request, IpcReply reply);
 
   // Adds the routes under `prefix`; call before the first request arrives.
   void add_route(std::string prefix, IpcRouteHandler handler);
+
+  // The answer for a caller that may not call at all (wrong Origin, missing
+  // or wrong token), or nullopt. Needs no body: a backend checks this before
+  // it reads one.
+  [[nodiscard]] std::optional<IpcResponse> refusal(const IpcRequest& request) const;
 
   // Whether `origin` may call at all (used for CORS answers too).
   [[nodiscard]] bool origin_allowed(const std::optional<std::string>& origin) const;
@@ -73,7 +84,6 @@ class IpcRouter {
  private:
   class Answer;
   void route(const IpcRequest& request, const std::shared_ptr<Answer>& answer);
-  void route_credential(std::string_view operation, const nlohmann::json& args, const std::shared_ptr<Answer>& answer);
 
   [[nodiscard]] const IpcRouteHandler* find_route(std::string_view path, std::string_view& operation) const;
 
@@ -81,7 +91,8 @@ class IpcRouter {
   std::vector<std::pair<std::string, IpcRouteHandler>> routes_;
   CommandDispatcher& commands_;
   CredentialService* credentials_;
-  WorkerPool& pool_;
+  WorkerPool& command_pool_;
+  WorkerPool& credential_pool_;
 };
 
 // 32 random bytes, hex.

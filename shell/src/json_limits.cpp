@@ -54,27 +54,6 @@ class DepthCheck final : public nlohmann::json_sax<json> {
 
 }  // namespace
 
-std::string described_type(const json& value) {
-  switch (value.type()) {
-    case json::value_t::null:
-      return "null";
-    case json::value_t::boolean:
-      return "a boolean";
-    case json::value_t::number_integer:
-    case json::value_t::number_unsigned:
-    case json::value_t::number_float:
-      return "a number";
-    case json::value_t::string:
-      return "a string";
-    case json::value_t::array:
-      return "an array";
-    case json::value_t::object:
-      return "an object";
-    default:
-      return "an unsupported value";
-  }
-}
-
 std::string presentable_message(std::string_view message, std::size_t max_bytes) {
   if (message.starts_with("[json.exception.")) {
     const auto end = message.find("] ");

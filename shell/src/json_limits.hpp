@@ -19,9 +19,6 @@ inline constexpr std::size_t kMaxJsonDepth = 128;
 // UTF-8 and short enough to show.
 Result<nlohmann::json> parse_json_limited(std::string_view text, std::size_t max_depth = kMaxJsonDepth);
 
-// "a string", "an array", "null": how a value's type reads in an error text.
-std::string described_type(const nlohmann::json& value);
-
 // A parser or library message made fit to travel in a JSON string: the
 // library's "[json.exception...] " prefix dropped, invalid UTF-8 replaced,
 // cut to at most `max_bytes`.

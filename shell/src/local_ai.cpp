@@ -1,7 +1,8 @@
 #include "local_ai.hpp"
 
-#include <array>
+#include <vector>
 
+#include "contract.hpp"
 #include "http_client.hpp"
 #include "text_decoding.hpp"
 #include "utf8.hpp"
@@ -34,24 +35,24 @@ json model_names(const json& answer) {
 }  // namespace
 
 std::span<const ProbeTarget> default_probe_table() {
-  static const std::array<ProbeTarget, 5> kProbes = {{
-      {"Ollama", 11434},
-      {"LM Studio", 1234},
-      {"LocalAI", 8080},
-      {"vLLM", 8000},
-      {"text-generation-webui", 5000},
-  }};
+  static const std::vector<ProbeTarget> kProbes = [] {
+    std::vector<ProbeTarget> rows;
+    for (const contract::ProbeRow& row : contract::kLocalServerProbes)
+      rows.push_back({std::string(row.name), row.port});
+    return rows;
+  }();
   return kProbes;
 }
 
 Result<json> scan_local_ai(const ScanOptions& options) {
-  auto client = HttpClient::create(options.timeout);
+  auto client = HttpClient::create(options.timeout, options.stop);
   if (!client) return client.error();
 
   json entries = json::array();
   // One probe at a time, in table order: the entries come out in that order
   // and each response is released before the next probe starts.
   for (const ProbeTarget& probe : options.probes) {
+    if (options.stop != nullptr && options.stop->load()) break;  // closing: nobody waits for the answer
     const std::string base = "http://" + options.host + ":" + std::to_string(probe.port);
     auto response = client->get(base + "/v1/models");
     if (!response || !is_success(response->status)) continue;
@@ -65,7 +66,7 @@ Result<json> scan_local_ai(const ScanOptions& options) {
 }
 
 Result<json> chat_local(const ChatLocalArgs& args, const ChatOptions& options) {
-  auto client = HttpClient::create(options.timeout);
+  auto client = HttpClient::create(options.timeout, options.stop);
   if (!client) return client.error();
 
   // Appended as given: a base ending in "/" yields a path starting "//".

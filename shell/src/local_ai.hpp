@@ -1,6 +1,7 @@
 #pragma once
 // The two native commands that find and talk to OpenAI-compatible AI servers
 // on this machine. Each call builds its own HTTP client and keeps nothing.
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <span>
@@ -17,7 +18,8 @@ struct ProbeTarget {
   int port;
 };
 
-// Ollama 11434, LM Studio 1234, LocalAI 8080, vLLM 8000, text-generation-webui 5000.
+// Ollama 11434, LM Studio 1234, LocalAI 8080, vLLM 8000, text-generation-webui 5000:
+// the table of config/contract.json, which the page's stand-in probes too.
 std::span<const ProbeTarget> default_probe_table();
 
 // Tests point the scan elsewhere; the shell uses the defaults. The probe rows
@@ -26,6 +28,7 @@ struct ScanOptions {
   std::span<const ProbeTarget> probes = default_probe_table();
   std::string host = "localhost";  // probes go to http://{host}:{port}/v1/models; entries carry that base as `url`
   std::chrono::milliseconds timeout{3000};  // per probe, everything included
+  const std::atomic<bool>* stop = nullptr;  // see HttpClient::create
 };
 
 // JSON array of {models, name, port, url} in probe order; errors only when the
@@ -41,6 +44,7 @@ struct ChatLocalArgs {
 
 struct ChatOptions {
   std::chrono::milliseconds timeout{120000};
+  const std::atomic<bool>* stop = nullptr;  // see HttpClient::create
 };
 
 Result<nlohmann::json> chat_local(const ChatLocalArgs& args, const ChatOptions& options = {});

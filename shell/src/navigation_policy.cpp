@@ -60,27 +60,21 @@ bool is_web_address(std::string_view uri) {
 }
 
 NavigationDecision decide_navigation(const NavigationPolicy& policy, std::string_view uri, NavigationKind kind) {
-  const std::string scheme = scheme_of(uri);
+  const bool leaves_the_app = is_web_address(uri) || scheme_of(uri) == "mailto";
   if (kind == NavigationKind::kNewWindow) {
     // No new web views, ever: web and mail addresses go to the system's programs.
-    if (is_web_address(uri) || scheme == "mailto") return NavigationDecision::kOpenExternally;
-    return NavigationDecision::kRefuse;
+    return leaves_the_app ? NavigationDecision::kOpenExternally : NavigationDecision::kRefuse;
   }
-  if (is_app_or_passthrough(policy, uri)) return NavigationDecision::kAllow;
-  if (uri == "about:blank" || uri == "about:srcdoc") return NavigationDecision::kAllow;
-  if (is_web_address(uri)) {
-    if (kind == NavigationKind::kLinkClick) return NavigationDecision::kOpenExternally;
-    // Frames may load web pages; the main frame is held back when the
-    // response arrives (main_frame_may_show).
-    return NavigationDecision::kAllow;
-  }
-  if (scheme == "mailto" && kind == NavigationKind::kLinkClick) return NavigationDecision::kOpenExternally;
-  if ((scheme == "data" || scheme == "blob") && kind == NavigationKind::kOther) return NavigationDecision::kAllow;
+  if (is_app_or_passthrough(policy, uri) || uri == "about:blank") return NavigationDecision::kAllow;
+  if (leaves_the_app && kind == NavigationKind::kLinkClick) return NavigationDecision::kOpenExternally;
+  // A form sent, a refresh or a script elsewhere: refused before its request
+  // (and any body) goes out. data:, blob: and about:srcdoc documents would
+  // only ever be frames, which load nothing.
   return NavigationDecision::kRefuse;
 }
 
-bool main_frame_may_show(const NavigationPolicy& policy, std::string_view uri) {
-  return uri == "about:blank" || is_app_or_passthrough(policy, uri);
+bool frame_may_show(const NavigationPolicy& policy, std::string_view uri, bool main_frame) {
+  return main_frame && (uri == "about:blank" || is_app_or_passthrough(policy, uri));
 }
 
 std::vector<std::string> cors_allowlist(const std::vector<std::string>& service_base_urls) {

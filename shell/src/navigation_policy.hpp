@@ -1,8 +1,11 @@
 #pragma once
-// Where the window may go. This is the one place that decides: the main frame
-// stays on the app origin (plus any sign-in pages a later flow lets through),
-// http(s) links and new windows open in the system browser, every other
-// scheme is refused, and no new web view is ever made.
+// Where the window may go. This is the one place that decides, and it decides
+// when a navigation is asked for, before any request leaves: the main frame
+// stays on the app origin (plus any sign-in pages a later flow lets through);
+// a link the user clicks to a web or mail address, and window.open to one,
+// go to the system's programs; everything else (forms, refreshes, scripts
+// changing the address, other schemes) is refused. No new web view is ever
+// made, and no frame loads anything: the app has no use for frames.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +19,8 @@ enum class NavigationDecision {
 };
 
 enum class NavigationKind {
-  kLinkClick,  // the user followed a link
-  kOther,      // script, form, reload, back/forward, frame load
+  kLinkClick,  // the user clicked a link (a script's click() is kOther)
+  kOther,      // script, form, refresh, reload, back/forward, frame load
   kNewWindow,  // window.open or target=_blank
 };
 
@@ -34,12 +37,16 @@ std::string origin_of(std::string_view uri);
 
 bool is_web_address(std::string_view uri);  // http: or https:
 
-// Decision for a navigation action (before anything loads).
+// Decision for a navigation action (before any request is made). A
+// navigation action does not tell frames apart, so what is allowed here is
+// what the main frame may load; frames are refused when their response
+// arrives (frame_may_show).
 NavigationDecision decide_navigation(const NavigationPolicy& policy, std::string_view uri, NavigationKind kind);
 
-// Whether the main frame may show a document from `uri` (checked again when
-// the response arrives, since a navigation action cannot tell frames apart).
-bool main_frame_may_show(const NavigationPolicy& policy, std::string_view uri);
+// Whether a frame may show a document from `uri`, checked again when the
+// response arrives: the main frame only the app origin and passthroughs,
+// any other frame nothing at all.
+bool frame_may_show(const NavigationPolicy& policy, std::string_view uri, bool main_frame);
 
 // CORS allowlist patterns for the web view: each outside service's origin and
 // loopback HTTP on any port.

@@ -7,22 +7,6 @@ namespace {
 
 constexpr std::string_view kPlugins[] = {"shell-opener", "notification"};
 
-// The shell's own command groups and the two plug-ins' groups. The grant table
-// is empty: a page call into any of them is refused.
-constexpr CommandGroup kCommandGroups[] = {
-    {"window", "plugin:window|"},
-    {"webview", "plugin:webview|"},
-    {"app", "plugin:app|"},
-    {"event", "plugin:event|"},
-    {"path", "plugin:path|"},
-    {"image", "plugin:image|"},
-    {"resources", "plugin:resources|"},
-    {"menu", "plugin:menu|"},
-    {"tray", "plugin:tray|"},
-    {"shell-opener", "plugin:shell|"},
-    {"notification", "plugin:notification|"},
-};
-
 constexpr std::string_view kDescription = "Corvanta \u2014 Every AI model. One app. Your data stays yours.";
 
 const ShellConfig kConfig{
@@ -47,12 +31,25 @@ const ShellConfig kConfig{
             .centered = false,
         },
     .plugins = kPlugins,
-    .command_groups = kCommandGroups,
+    // The shell's own command groups and the two plug-ins' groups. The grant
+    // table is empty: a page call into any of them is refused.
+    .command_groups = contract::kCommandGroups,
 };
 
 }  // namespace
 
 const ShellConfig& shell_config() { return kConfig; }
+
+const CommandGroup* command_group_of(const ShellConfig& config, std::string_view call) {
+  const std::size_t bar = call.find('|');
+  if (bar == std::string_view::npos) return nullptr;
+  const std::string_view group = call.substr(0, bar);
+  const std::string_view prefix = call.substr(0, bar + 1);
+  for (const CommandGroup& candidate : config.command_groups) {
+    if (candidate.name == group || candidate.call_prefix == prefix) return &candidate;
+  }
+  return nullptr;
+}
 
 PackageInfo package_info(const ShellConfig& config) {
   return PackageInfo{

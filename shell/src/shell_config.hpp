@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "contract.hpp"
+
 namespace corvanta {
 
 struct SemanticVersion {
@@ -34,12 +36,10 @@ struct WindowDescription {
   bool centered;
 };
 
-// A group of page-callable commands governed by the permission table. The
-// program grants no permission set to any window, so the page reaches none.
-struct CommandGroup {
-  std::string_view name;         // "window", "plugin:shell", ...
-  std::string_view call_prefix;  // how its calls are named by the page
-};
+// A group of page-callable commands governed by the permission table
+// ({name, call_prefix}, listed in config/contract.json). The program grants
+// no permission set to any window, so the page reaches none.
+using CommandGroup = contract::CommandGroupRow;
 
 struct ShellConfig {
   std::string_view product_name;
@@ -57,6 +57,12 @@ struct ShellConfig {
 };
 
 const ShellConfig& shell_config();
+
+// The configured group that a page call names, or null. The group part of a
+// call is what comes before its first "|": "plugin:shell|open" names the
+// group "shell-opener" by its call prefix, "window|close" the group "window"
+// by its name. Names without "|" name no group.
+const CommandGroup* command_group_of(const ShellConfig& config, std::string_view call);
 PackageInfo package_info(const ShellConfig& config);
 
 // The default window icon: 32 x 32 RGBA, 8 bits a channel, every pixel the

@@ -2,10 +2,12 @@
 
 #include <pthread.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "build_config.hpp"
+#include "owned.hpp"
 
 namespace corvanta {
 
@@ -32,8 +34,11 @@ struct ThreadCall {
 
 void* thread_main(void* raw) {
   auto* call = static_cast<ThreadCall*>(raw);
-  // Names are limited to 15 bytes on Linux; a longer one is simply not set.
-  pthread_setname_np(pthread_self(), call->name);
+  // Names are limited to 15 bytes on Linux; a longer one is refused, and the
+  // thread runs unnamed rather than not at all.
+  if (const int rc = pthread_setname_np(pthread_self(), call->name); rc != 0) {
+    (void)std::fprintf(stderr, "Corvanta: the thread name \"%s\" was not set: %s\n", call->name, std::strerror(rc));
+  }
   (*call->work)();
   return nullptr;
 }
@@ -43,19 +48,7 @@ void* thread_main(void* raw) {
 Result<void> run_on_context_thread(const char* name, const std::function<void()>& work) {
   pthread_attr_t attributes;
   if (int rc = pthread_attr_init(&attributes); rc != 0) return make_error(std::strerror(rc));
-  class AttrGuard {
-   public:
-    explicit AttrGuard(pthread_attr_t* attr) : attr_(attr) {}
-    AttrGuard(const AttrGuard&) = delete;
-    AttrGuard& operator=(const AttrGuard&) = delete;
-    AttrGuard(AttrGuard&&) = delete;
-    AttrGuard& operator=(AttrGuard&&) = delete;
-    ~AttrGuard() { pthread_attr_destroy(attr_); }
-
-   private:
-    pthread_attr_t* attr_;
-  };
-  const AttrGuard guard(&attributes);
+  const Owned<pthread_attr_t, pthread_attr_destroy> destroy_attributes(&attributes);
   if (int rc = pthread_attr_setstacksize(&attributes, kContextThreadStack); rc != 0) {
     return make_error(std::strerror(rc));
   }

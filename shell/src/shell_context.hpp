@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "embedded_files.hpp"
 #include "result.hpp"
@@ -23,6 +24,10 @@ struct ShellContext {
 Result<ShellContext> build_shell_context(const EmbeddedTable& files);
 
 inline constexpr std::size_t kContextThreadStack = std::size_t{8} * 1024 * 1024;
+
+// Linux keeps at most 15 bytes of a thread's name and refuses a longer one.
+inline constexpr std::string_view kContextThreadName = "corvanta-ctx";
+static_assert(kContextThreadName.size() <= 15, "a thread name longer than 15 bytes is not set");
 
 // Runs `work` on a new thread named `name` with an 8 MiB stack and waits for
 // it. The error carries the system's description when the thread cannot be

@@ -6,8 +6,8 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <memory>
 
+#include "owned.hpp"
 #include "utf8.hpp"
 
 namespace corvanta {
@@ -83,17 +83,13 @@ std::string decode_windows1252(std::string_view bytes) {
   return out;
 }
 
-struct IconvCloser {
-  void operator()(void* handle) const { iconv_close(static_cast<iconv_t>(handle)); }
-};
-
 // Any other charset iconv knows. An unknown label reads as UTF-8, as a
 // browser would.
 std::string decode_with_iconv(std::string_view bytes, const std::string& label) {
   iconv_t raw = iconv_open("UTF-8", label.c_str());
   // iconv_open fails with (iconv_t)-1; compare as an integer rather than forging a pointer.
   if (reinterpret_cast<std::intptr_t>(raw) == -1) return to_valid_utf8(bytes);
-  const std::unique_ptr<void, IconvCloser> handle(raw);
+  const Owned<void, iconv_close> handle(raw);
 
   std::string out;
   std::array<char, 4096> buffer{};

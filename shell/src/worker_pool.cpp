@@ -8,7 +8,9 @@ namespace corvanta {
 
 WorkerPool::WorkerPool(std::size_t max_threads) : max_threads_(max_threads == 0 ? 1 : max_threads) {}
 
-WorkerPool::~WorkerPool() {
+WorkerPool::~WorkerPool() { shutdown(); }
+
+void WorkerPool::shutdown() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -16,11 +18,17 @@ WorkerPool::~WorkerPool() {
   wake_.notify_all();
   // Threads are only started under the lock and never once stopping_ is
   // set, so the list is final here.
-  for (auto& thread : threads_) thread.join();
+  for (auto& thread : threads_) {
+    if (thread.joinable()) thread.join();
+  }
 }
 
 void WorkerPool::post(std::function<void()> task) {
   std::unique_lock lock(mutex_);
+  if (stopping_) {
+    lock.unlock();
+    return;  // `task` goes here, unrun
+  }
   queue_.push_back(std::move(task));
   // Every queued task beyond the idle threads gets a thread of its own, up
   // to the cap, so a task stuck on a slow server never holds up another.

@@ -15,13 +15,19 @@ namespace corvanta {
 class WorkerPool {
  public:
   explicit WorkerPool(std::size_t max_threads = 64);
-  ~WorkerPool();  // finishes queued tasks, then joins every thread
+  ~WorkerPool();  // shutdown()
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
   WorkerPool(WorkerPool&&) = delete;
   WorkerPool& operator=(WorkerPool&&) = delete;
 
+  // A task posted after shutdown() began is dropped unrun, on the caller's thread.
   void post(std::function<void()> task);
+
+  // Runs every task already queued, then joins every thread. Whatever the
+  // tasks use must stay alive until this returns; callers that own such
+  // things call it before they let them go. Idempotent.
+  void shutdown();
 
  private:
   void run_worker();

@@ -1,55 +1,47 @@
-// The command table and its argument decoding, and the pool that bodies run on.
+// The command table and its argument decoding, called through the IPC router
+// as the page calls them, and the pool that bodies run on.
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "command_dispatcher.hpp"
+#include "contract_texts.hpp"
 #include "http_test_server.hpp"
+#include "ipc_harness.hpp"
 #include "worker_pool.hpp"
 
 namespace corvanta {
 namespace {
 
 using nlohmann::json;
+using testing::error_of;
 using testing::HttpTestServer;
+using testing::IpcHarness;
 using testing::ScriptedResponse;
 using testing::Signal;
 using testing::unused_port;
 
 TEST(CommandDispatcher, TakesOnlyTheTwoNamesByteForByte) {
   const std::vector<ProbeTarget> probes = {{"Nobody", unused_port()}};
-  WorkerPool pool;
-  CommandDispatcher dispatcher(pool, ScanOptions{.probes = probes});
+  IpcHarness harness(ScanOptions{.probes = probes});
   struct Case {
     std::string name;
-    bool taken;
+    int status;  // 200 scan, 400 chat_local without arguments, 404 unknown, 403 a command group
   };
   const Case cases[] = {
-      {"scan_local_ai", true},      {"chat_local", true},
-      {"Scan_local_ai", false},     {"SCAN_LOCAL_AI", false},
-      {"chat_Local", false},        {"chat_local ", false},
-      {" chat_local", false},       {std::string("chat_local\0", 11), false},
-      {"chat-local", false},        {"chat_local\n", false},
-      {"scan_local_ai%00", false},  {"", false},
-      {"plugin:shell|open", false},
+      {"scan_local_ai", 200},     {"chat_local", 400},
+      {"Scan_local_ai", 404},     {"SCAN_LOCAL_AI", 404},
+      {"chat_Local", 404},        {"chat_local ", 404},
+      {" chat_local", 404},       {std::string("chat_local\0", 11), 404},
+      {"chat-local", 404},        {"chat_local\n", 404},
+      {"scan_local_ai%00", 404},  {"", 404},
+      {"plugin:shell|open", 403},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::atomic<int> replies = 0;
-    Signal answered;
-    const bool taken = dispatcher.dispatch(c.name, json::object(), [&](Result<json>) {
-      ++replies;
-      answered.notify();
-    });
-    EXPECT_EQ(taken, c.taken);
-    if (taken) {
-      ASSERT_TRUE(answered.wait());
-    } else {
-      EXPECT_EQ(replies.load(), 0);
-    }
+    EXPECT_EQ(harness.command(c.name, json::object()).status, c.status);
   }
 }
 
@@ -113,16 +105,12 @@ TEST(CommandDispatcher, ArgumentsAreCheckedBeforeTheBodyRuns) {
        {{"url", url}, {"model", "m"}, {"messages", messages}, {"apiKey", json::array({"k"})}},
        "invalid args `apiKey` for command `chat_local`: expected a string or null, found an array"},
   };
-  WorkerPool pool;
-  CommandDispatcher dispatcher(pool);
+  IpcHarness harness;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> errors;
-    // The argument error is answered before dispatch returns.
-    ASSERT_TRUE(dispatcher.dispatch("chat_local", c.args, [&](Result<json> result) {
-      errors.push_back(result.ok() ? "ok: " + result->dump() : result.error().message);
-    }));
-    EXPECT_EQ(errors, std::vector<std::string>{c.expected});
+    const IpcResponse response = harness.command("chat_local", c.args);
+    EXPECT_EQ(response.status, 400);
+    EXPECT_EQ(error_of(response), c.expected);
   }
   EXPECT_TRUE(server.requests().empty());
 }
@@ -131,8 +119,7 @@ TEST(CommandDispatcher, UndeclaredArgumentsAreIgnored) {
   HttpTestServer server;
   server.on("/v1/chat/completions", ScriptedResponse{.status = 200, .body = R"({"ok":true})"});
   const std::vector<ProbeTarget> probes = {{"Nobody", unused_port()}};
-  WorkerPool pool;
-  CommandDispatcher dispatcher(pool, ScanOptions{.probes = probes});
+  IpcHarness harness(ScanOptions{.probes = probes});
   struct Case {
     const char* command;
     json args;
@@ -147,15 +134,9 @@ TEST(CommandDispatcher, UndeclaredArgumentsAreIgnored) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
-    Signal done;
-    std::optional<Result<json>> answer;
-    ASSERT_TRUE(dispatcher.dispatch(c.command, c.args, [&](Result<json> result) {
-      answer.emplace(std::move(result));
-      done.notify();
-    }));
-    ASSERT_TRUE(done.wait());
-    ASSERT_TRUE(answer->ok()) << answer->error().message;
-    EXPECT_EQ(**answer, c.expected);
+    const IpcResponse response = harness.command(c.command, c.args);
+    ASSERT_EQ(response.status, 200) << response.body;
+    EXPECT_EQ(json::parse(response.body), c.expected);
   }
   ASSERT_EQ(server.requests().size(), 1U);
   // Nothing undeclared reached the server either.

@@ -248,7 +248,7 @@ TEST(ContentType, SignaturesThenEndings) {
       // ...except for SVG, whose name always decides.
       {"/logo.svg", kPng, "image/svg+xml"},
       {"/logo.svg", "<svg/>", "image/svg+xml"},
-      {"/logo.SVG", kIco, "image/svg+xml"},
+      {"/logo.SVG", kIco, "image/vnd.microsoft.icon"},
       // Text, or too short for a signature: the ending decides.
       {"/a.css", "body{}", "text/css"},
       {"/a.less", "", "text/css"},
@@ -265,8 +265,10 @@ TEST(ContentType, SignaturesThenEndings) {
       {"/a.bin", "text", "application/octet-stream"},
       {"/a.rtf", "{\\rtf1", "application/rtf"},
       {"/README.txt", "hello", "text/plain"},
-      {"/A.CSS", "", "text/css"},
-      // Anything else is text/html.
+      // Anything else is text/html, endings in another letter case too.
+      {"/A.CSS", "", "text/html"},
+      {"/X.JS", "alert(1)", "text/html"},
+      {"/logo.Svg", "<svg/>", "text/html"},
       {"/.gitignore", ".vercel\n", "text/html"},
       {"/LICENSE", "MIT", "text/html"},
       {"/a.d/file", "", "text/html"},

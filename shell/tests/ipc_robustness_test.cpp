@@ -31,9 +31,10 @@ class Harness {
   Harness() {
     credentials_ = std::make_unique<CredentialService>(nullptr, dir_.path() / "credentials.json");
     pool_ = std::make_unique<WorkerPool>();
-    dispatcher_ = std::make_unique<CommandDispatcher>(*pool_, ScanOptions{.probes = probes_, .host = "127.0.0.1"},
+    dispatcher_ = std::make_unique<CommandDispatcher>(ScanOptions{.probes = probes_, .host = "127.0.0.1"},
                                                       ChatOptions{std::chrono::seconds(2)});
-    router_ = std::make_unique<IpcRouter>(IpcPolicy{{kOrigin}, token_}, *dispatcher_, credentials_.get(), *pool_);
+    router_ =
+        std::make_unique<IpcRouter>(IpcPolicy{{kOrigin}, token_}, *dispatcher_, credentials_.get(), *pool_, *pool_);
   }
   ~Harness() {
     router_.reset();

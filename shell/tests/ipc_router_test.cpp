@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "http_test_server.hpp"
@@ -47,8 +48,8 @@ class IpcRouterTest : public ::testing::Test {
   const std::vector<ProbeTarget> probes{{"Nobody", unused_port()}};
   const std::string token = make_bridge_token();
   WorkerPool pool;
-  CommandDispatcher dispatcher{pool, ScanOptions{.probes = probes}, ChatOptions{std::chrono::seconds(10)}};
-  IpcRouter router{IpcPolicy{{kAppOrigin, kDevOrigin}, token}, dispatcher, &credentials, pool};
+  CommandDispatcher dispatcher{ScanOptions{.probes = probes}, ChatOptions{std::chrono::seconds(10)}};
+  IpcRouter router{IpcPolicy{{kAppOrigin, kDevOrigin}, token}, dispatcher, &credentials, pool, pool};
 };
 
 TEST_F(IpcRouterTest, BridgeTokensAreLongRandomHex) {
@@ -103,8 +104,15 @@ TEST_F(IpcRouterTest, RefusesCallersBeforeAnythingRuns) {
     for (const auto& [path, body] :
          {std::pair{"/cmd/chat_local", chat_body},
           std::pair{"/credential/set", std::string(R"({"key":"openai_api_key","value":"sk"})")}}) {
-      const IpcResponse response = call(router, IpcRequest{c.method, path, c.origin, c.token, body});
+      const IpcRequest sent{c.method, path, c.origin, c.token, body};
+      const IpcResponse response = call(router, sent);
       EXPECT_EQ(response.status, c.status) << path;
+      // The same refusal without a body, as the backend checks before reading one.
+      const auto early = router.refusal(IpcRequest{c.method, path, c.origin, c.token, ""});
+      EXPECT_EQ(early.has_value(), c.status == 403) << path;
+      if (early) {
+        EXPECT_EQ(early->body, response.body) << path;
+      }
       EXPECT_NE(error_of(response).find(c.error_part), std::string::npos) << response.body;
     }
   }
@@ -149,7 +157,7 @@ TEST_F(IpcRouterTest, AddedRoutesGetTheOperationAndArgumentsOnlyAfterEveryCheck)
 }
 
 TEST_F(IpcRouterTest, AnEmptyConfiguredTokenRefusesEveryone) {
-  IpcRouter closed(IpcPolicy{{kAppOrigin}, ""}, dispatcher, &credentials, pool);
+  IpcRouter closed(IpcPolicy{{kAppOrigin}, ""}, dispatcher, &credentials, pool, pool);
   IpcRequest scan = request("/cmd/scan_local_ai");
   scan.token = "";
   EXPECT_EQ(call(closed, scan).status, 403);
@@ -170,6 +178,9 @@ TEST_F(IpcRouterTest, RoutesOnlyTheTwoCommandsAndTheCredentialOperations) {
       {"/cmd/plugin%3Ashell%7Copen", 403, refused},
       {"/cmd/plugin%3ashell%7copen", 403, refused},
       {"/cmd/window|close", 403, refused},
+      // Only the configured groups are refused for permission; other names are unknown.
+      {"/cmd/plugin:nosuch|open", 404, "unknown command `plugin:nosuch|open`"},
+      {"/cmd/plugin:shell", 404, "unknown command `plugin:shell`"},
       {"/cmd/Scan_local_ai", 404, "unknown command `Scan_local_ai`"},
       {"/cmd/chat_local%20", 404, "unknown command `chat_local `"},
       {"/cmd/Chat_local", 404, "unknown command `Chat_local`"},
@@ -329,7 +340,7 @@ TEST_F(IpcRouterTest, CredentialArgumentsAreCheckedFirst) {
 }
 
 TEST_F(IpcRouterTest, WithoutACredentialStoreCredentialRoutesAreUnavailable) {
-  IpcRouter no_store(IpcPolicy{{kAppOrigin}, token}, dispatcher, nullptr, pool);
+  IpcRouter no_store(IpcPolicy{{kAppOrigin}, token}, dispatcher, nullptr, pool, pool);
   for (const char* path : {"/credential/get", "/credential/set", "/credential/delete", "/credential/status"}) {
     SCOPED_TRACE(path);
     const IpcResponse response = call(no_store, request(path, R"({"key":"openai_api_key","value":"x"})"));
@@ -337,6 +348,43 @@ TEST_F(IpcRouterTest, WithoutACredentialStoreCredentialRoutesAreUnavailable) {
     EXPECT_EQ(error_of(response), "the credential store is not available");
   }
   EXPECT_EQ(call(no_store, request("/cmd/scan_local_ai")).status, 200);
+}
+
+// Command bodies, which may wait two minutes on a server, run on a pool of
+// their own: with every command thread stuck, a credential save still
+// answers.
+TEST_F(IpcRouterTest, CredentialOperationsDoNotQueueBehindStuckCommands) {
+  WorkerPool command_pool(1);
+  HttpTestServer silent;  // destroyed first: its held connection ends the stuck call
+  silent.otherwise(ScriptedResponse{.never_answer = true});
+  CommandDispatcher slow_dispatcher{ScanOptions{.probes = probes}, ChatOptions{.timeout = std::chrono::minutes(2)}};
+  IpcRouter split{IpcPolicy{{kAppOrigin}, token}, slow_dispatcher, &credentials, command_pool, pool};
+
+  const std::string chat = json{{"url", silent.url()}, {"model", "m"}, {"messages", json::array()}}.dump();
+  testing::ReplyRecorder stuck;
+  split.handle(request("/cmd/chat_local", chat), stuck.reply_for(0));
+  split.handle(request("/cmd/chat_local", chat), stuck.reply_for(1));
+  for (int attempt = 0; attempt < 2000 && silent.requests().empty(); ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(silent.requests().size(), 1U) << "the first call holds the only command thread";
+
+  const IpcResponse saved = call(split, request("/credential/set", R"({"key":"openai_api_key","value":"sk"})"));
+  EXPECT_EQ(saved.status, 200) << saved.body;
+  EXPECT_EQ(silent.requests().size(), 1U) << "the second call still waits for the command thread";
+}
+
+// A task dropped because the app is closing still answers the page.
+TEST_F(IpcRouterTest, ACommandPostedWhileClosingIsAnsweredNotLost) {
+  WorkerPool closed_pool;
+  closed_pool.shutdown();
+  IpcRouter closing{IpcPolicy{{kAppOrigin}, token}, dispatcher, &credentials, closed_pool, closed_pool};
+  for (const auto& [path, body] : {std::pair{"/cmd/scan_local_ai", std::string("{}")},
+                                   std::pair{"/credential/get", std::string(R"({"key":"openai_api_key"})")}}) {
+    const IpcResponse response = call(closing, request(path, body));
+    EXPECT_EQ(response.status, 503) << path;
+    EXPECT_EQ(error_of(response), "the request was not run: Corvanta is closing") << path;
+  }
 }
 
 TEST_F(IpcRouterTest, AThrowingReplyIsContainedAndNotRepeated) {

@@ -3,21 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "command_dispatcher.hpp"
 #include "http_test_server.hpp"
+#include "ipc_harness.hpp"
 #include "local_ai.hpp"
-#include "worker_pool.hpp"
 
 namespace corvanta {
 namespace {
 
 using nlohmann::json;
 using testing::HttpTestServer;
+using testing::IpcHarness;
 using testing::ScriptedResponse;
 using testing::Signal;
 using testing::unused_port;
@@ -221,22 +224,15 @@ TEST(ChatLocal, AuthorizationFollowsTheApiKeyArgument) {
       {"null key", {{"apiKey", nullptr}}, {}, nullptr},
       {"absent key", json::object(), {}, nullptr},
   };
-  WorkerPool pool;
-  CommandDispatcher dispatcher(pool);
+  IpcHarness harness;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HttpTestServer server;
     server.on("/v1/chat/completions", json_answer(R"({"ok":true})"));
     json args = {{"url", localhost_url(server.port())}, {"model", "m"}, {"messages", json::array()}};
     args.update(c.args_extra);
-    Signal done;
-    std::optional<Result<json>> answer;
-    ASSERT_TRUE(dispatcher.dispatch("chat_local", args, [&](Result<json> result) {
-      answer.emplace(std::move(result));
-      done.notify();
-    }));
-    ASSERT_TRUE(done.wait());
-    ASSERT_TRUE(answer->ok()) << answer->error().message;
+    const IpcResponse answer = harness.command("chat_local", args);
+    ASSERT_EQ(answer.status, 200) << answer.body;
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1U);
     EXPECT_EQ(requests[0].header_values("Authorization"), c.expected);
@@ -331,6 +327,41 @@ TEST(ChatLocal, ErrorStatusWithAnUnreadableBodyGivesEmptyText) {
   EXPECT_EQ(result.error().message, "Server error (503): ");
 }
 
+// When the window closes, the shell sets the stop flag: a call waiting on a
+// server that never answers ends at once instead of after its two minutes,
+// and so does a scan.
+TEST(LocalAi, TheStopFlagEndsCallsWaitingOnASilentServer) {
+  HttpTestServer silent;
+  silent.otherwise(ScriptedResponse{.never_answer = true});
+  std::atomic<bool> stop{false};
+  const std::vector<ProbeTarget> probes = {{"Silent", silent.port()}, {"Silent again", silent.port()}};
+
+  std::optional<Result<json>> chat;
+  std::optional<Result<json>> scan;
+  std::thread chatting([&] {
+    chat.emplace(chat_local(ChatLocalArgs{localhost_url(silent.port()), "m", json::array(), std::nullopt},
+                            ChatOptions{.timeout = std::chrono::minutes(2), .stop = &stop}));
+  });
+  std::thread scanning([&] {
+    scan.emplace(scan_local_ai(
+        ScanOptions{.probes = probes, .host = "127.0.0.1", .timeout = std::chrono::minutes(2), .stop = &stop}));
+  });
+  // Both requests have reached the server and wait for an answer.
+  for (int attempt = 0; attempt < 2000 && silent.requests().size() < 2; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(silent.requests().size(), 2U);
+  stop = true;
+  chatting.join();
+  scanning.join();
+
+  ASSERT_FALSE(chat->ok());
+  EXPECT_NE(chat->error().message.find("stopped: Corvanta is closing"), std::string::npos) << chat->error().message;
+  ASSERT_TRUE(scan->ok());
+  EXPECT_EQ(**scan, json::array());
+  EXPECT_EQ(silent.requests().size(), 2U) << "no probe starts once the flag is set";
+}
+
 TEST(ChatLocal, ClientErrorsCarryTheClientsOwnText) {
   HttpTestServer not_json;
   not_json.on("/v1/chat/completions", ScriptedResponse{.status = 200, .body = "<html>hello</html>"});
@@ -410,22 +441,24 @@ TEST(ChatLocal, ConcurrentCallsAnswerInTheOrderTheServersAnswer) {
   std::vector<std::string> order;
   Signal a_answered;
   {
-    WorkerPool pool;
-    CommandDispatcher dispatcher(pool);
-    auto record = [&](Result<json> result, Signal& done) {
+    IpcHarness harness;
+    auto record = [&](const IpcResponse& response, Signal& done) {
       {
         std::lock_guard lock(mutex);
-        order.push_back(result.ok() ? (*result)["from"].get<std::string>() : result.error().message);
+        const json body = json::parse(response.body, nullptr, false);
+        order.push_back(response.status == 200 ? body["from"].get<std::string>() : response.body);
       }
       done.notify();
     };
     const json messages = json::array({{{"role", "user"}, {"content", "hi"}}});
-    ASSERT_TRUE(dispatcher.dispatch("chat_local",
-                                    {{"url", localhost_url(server_a.port())}, {"model", "m"}, {"messages", messages}},
-                                    [&](Result<json> result) { record(std::move(result), a_answered); }));
-    ASSERT_TRUE(dispatcher.dispatch("chat_local",
-                                    {{"url", localhost_url(server_b.port())}, {"model", "m"}, {"messages", messages}},
-                                    [&](Result<json> result) { record(std::move(result), b_answered); }));
+    auto chat_with = [&](int port) {
+      const json args = {{"url", localhost_url(port)}, {"model", "m"}, {"messages", messages}};
+      return harness.request(testing::command_path("chat_local"), args.dump());
+    };
+    harness.router().handle(chat_with(server_a.port()),
+                            [&](const IpcResponse& response) { record(response, a_answered); });
+    harness.router().handle(chat_with(server_b.port()),
+                            [&](const IpcResponse& response) { record(response, b_answered); });
     ASSERT_TRUE(a_answered.wait());
   }
   EXPECT_EQ(order, (std::vector<std::string>{"B", "A"}));

@@ -5,9 +5,11 @@
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 #include <libsecret/secret.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "credential_store.hpp"
@@ -40,10 +42,7 @@ std::string error_of(const Result<T>& result) {
 }
 
 // Direct libsecret access, to look behind the backend's back.
-struct ListFree {
-  void operator()(GList* list) const { g_list_free_full(list, g_object_unref); }
-};
-using ItemList = std::unique_ptr<GList, ListFree>;
+using ItemList = gtk::ObjectListPtr;
 
 GObjectPtr<SecretService> keyring() {
   GError* error = nullptr;
@@ -275,11 +274,45 @@ TEST(DataPaths, TheDataFolderFollowsXdgAndIsOwnerOnly) {
   EXPECT_EQ(*created, expected);
   EXPECT_EQ(mode_of(expected), 0700U);
   EXPECT_EQ(credential_file_path(*created), expected / "credentials.json");
+  EXPECT_EQ(app_cache_dir(), fs::path(std::getenv("XDG_CACHE_HOME")) / "corvanta");
+}
 
-  fs::permissions(expected, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                fs::perms::others_read | fs::perms::others_exec);
-  ASSERT_TRUE(ensure_app_data_dir().ok());
-  EXPECT_EQ(mode_of(expected), 0700U);
+// A fresh folder is owner-only whatever the umask; one an earlier run left
+// readable by others is narrowed, and standard error says so.
+TEST(DataPaths, PrivateFoldersAreCreatedAndNarrowedToOwnerOnly) {
+  require_session({"no-bus"});
+  const mode_t previous = ::umask(022);
+  for (const fs::path& dir : {app_data_dir(), app_cache_dir()}) {
+    fs::remove_all(dir);
+    ASSERT_TRUE(ensure_private_dir(dir, "folder").ok());
+    EXPECT_EQ(mode_of(dir), 0700U) << dir;
+
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
+    ::testing::internal::CaptureStderr();
+    const auto narrowed = ensure_private_dir(dir, "folder");
+    const std::string note = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(narrowed.ok()) << error_of(narrowed);
+    EXPECT_EQ(mode_of(dir), 0700U) << dir;
+    EXPECT_NE(note.find(dir.string()), std::string::npos) << note;
+
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(ensure_private_dir(dir, "folder").ok());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "an owner-only folder is left alone";
+  }
+  ::umask(previous);
+}
+
+TEST(DataPaths, AFileInPlaceOfTheFolderIsAnError) {
+  require_session({"no-bus"});
+  const fs::path dir = app_cache_dir();
+  fs::remove_all(dir);
+  fs::create_directories(dir.parent_path());
+  { std::ofstream(dir) << "not a folder"; }
+  const auto result = ensure_private_dir(dir, "cache folder");
+  ASSERT_FALSE(result.ok());
+  EXPECT_NE(result.error().message.find(dir.string()), std::string::npos) << result.error().message;
+  fs::remove(dir);
 }
 
 // ------------------------------------------------------ a keyring that hangs ----

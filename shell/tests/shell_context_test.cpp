@@ -12,7 +12,7 @@ namespace {
 TEST(ShellContext, ContextThreadIsNamedAndHasAnEightMebibyteStack) {
   std::string name;
   std::size_t stack = 0;
-  const auto ran = run_on_context_thread("corvanta-ctx", [&] {
+  const auto ran = run_on_context_thread(kContextThreadName.data(), [&] {
     char buffer[32] = {};
     pthread_getname_np(pthread_self(), buffer, sizeof buffer);
     name = buffer;
@@ -22,7 +22,7 @@ TEST(ShellContext, ContextThreadIsNamedAndHasAnEightMebibyteStack) {
     pthread_attr_destroy(&attributes);
   });
   ASSERT_TRUE(ran.ok()) << ran.error().message;
-  EXPECT_EQ(name, "corvanta-ctx");
+  EXPECT_EQ(name, kContextThreadName);
   EXPECT_GE(stack, kContextThreadStack);
 }
 
@@ -46,6 +46,37 @@ TEST(ShellContext, FixedConfigurationAndIcon) {
     ASSERT_EQ(context->window_icon[i + 1], 0xD3);
     ASSERT_EQ(context->window_icon[i + 2], 0xEE);
     ASSERT_EQ(context->window_icon[i + 3], 0xFF);
+  }
+}
+
+TEST(ShellConfig, ACallNamesAGroupByItsCallPrefixOrItsName) {
+  struct Case {
+    const char* call;
+    const char* group;  // nullptr: no group
+  };
+  const Case cases[] = {
+      {"plugin:shell|open", "shell-opener"},
+      {"plugin:notification|notify", "notification"},
+      {"plugin:window|close", "window"},
+      {"window|close", "window"},
+      {"shell-opener|open", "shell-opener"},
+      {"plugin:shell|", "shell-opener"},
+      {"plugin:shell", nullptr},
+      {"plugin:nosuch|open", nullptr},
+      {"plugin:Shell|open", nullptr},
+      {"shell|open", nullptr},
+      {"|", nullptr},
+      {"scan_local_ai", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    const CommandGroup* group = command_group_of(shell_config(), c.call);
+    if (c.group == nullptr) {
+      EXPECT_EQ(group, nullptr) << group->name;
+    } else {
+      ASSERT_NE(group, nullptr);
+      EXPECT_EQ(group->name, c.group);
+    }
   }
 }
 

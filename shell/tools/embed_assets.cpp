@@ -7,7 +7,9 @@
 // Any failure prints one line on stderr and exits 1, so the build stops
 // instead of shipping a partial table.
 #include <brotli/encode.h>
+#include <glib.h>
 
+#include "../src/owned.hpp"
 #include "../src/result.hpp"
 
 #include <algorithm>
@@ -26,6 +28,7 @@
 
 namespace fs = std::filesystem;
 using corvanta::make_error;
+using corvanta::Owned;
 using corvanta::Result;
 
 namespace {
@@ -82,77 +85,6 @@ Result<std::string> brotli_compress(const std::string& content, const fs::path& 
   return out;
 }
 
-// --- SHA-256 (FIPS 180-4), only for the inline-script digests ------------
-
-std::array<std::uint8_t, 32> sha256(std::string_view data) {
-  static constexpr std::uint32_t k[64] = {
-      0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
-      0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
-      0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
-      0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
-      0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
-      0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
-      0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
-      0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
-  std::uint32_t h[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-  auto rotr = [](std::uint32_t x, int n) { return (x >> n) | (x << (32 - n)); };
-
-  std::string padded(data);
-  padded.push_back(static_cast<char>(0x80));
-  while (padded.size() % 64 != 56) padded.push_back('\0');
-  const std::uint64_t bits = static_cast<std::uint64_t>(data.size()) * 8;
-  for (int shift = 56; shift >= 0; shift -= 8) padded.push_back(static_cast<char>((bits >> shift) & 0xff));
-
-  for (std::size_t block = 0; block < padded.size(); block += 64) {
-    std::uint32_t w[64];
-    for (std::size_t i = 0; i < 16; ++i) {
-      w[i] = 0;
-      for (std::size_t j = 0; j < 4; ++j) w[i] = (w[i] << 8) | static_cast<std::uint8_t>(padded[block + 4 * i + j]);
-    }
-    for (int i = 16; i < 64; ++i) {
-      const std::uint32_t s0 = rotr(w[i - 15], 7) ^ rotr(w[i - 15], 18) ^ (w[i - 15] >> 3);
-      const std::uint32_t s1 = rotr(w[i - 2], 17) ^ rotr(w[i - 2], 19) ^ (w[i - 2] >> 10);
-      w[i] = w[i - 16] + s0 + w[i - 7] + s1;
-    }
-    std::uint32_t a = h[0];
-    std::uint32_t b = h[1];
-    std::uint32_t c = h[2];
-    std::uint32_t d = h[3];
-    std::uint32_t e = h[4];
-    std::uint32_t f = h[5];
-    std::uint32_t g = h[6];
-    std::uint32_t hh = h[7];
-    for (int i = 0; i < 64; ++i) {
-      const std::uint32_t t1 = hh + (rotr(e, 6) ^ rotr(e, 11) ^ rotr(e, 25)) + ((e & f) ^ (~e & g)) + k[i] + w[i];
-      const std::uint32_t t2 = (rotr(a, 2) ^ rotr(a, 13) ^ rotr(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
-      hh = g;
-      g = f;
-      f = e;
-      e = d + t1;
-      d = c;
-      c = b;
-      b = a;
-      a = t1 + t2;
-    }
-    h[0] += a, h[1] += b, h[2] += c, h[3] += d, h[4] += e, h[5] += f, h[6] += g, h[7] += hh;
-  }
-  std::array<std::uint8_t, 32> digest{};
-  for (int i = 0; i < 32; ++i) digest[i] = static_cast<std::uint8_t>(h[i / 4] >> (24 - 8 * (i % 4)));
-  return digest;
-}
-
-std::string base64(const std::array<std::uint8_t, 32>& bytes) {
-  static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-    std::uint32_t chunk = 0;
-    for (std::size_t j = 0; j < 3; ++j) chunk = (chunk << 8) | (j < n ? bytes[i + j] : 0);
-    for (std::size_t j = 0; j < 4; ++j) out.push_back(j <= n ? alphabet[(chunk >> (18 - 6 * j)) & 63] : '=');
-  }
-  return out;
-}
-
 // --- inline scripts --------------------------------------------------------
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -165,6 +97,18 @@ std::size_t find_ci(std::string_view haystack, std::string_view needle, std::siz
     }
   }
   return std::string_view::npos;
+}
+
+// "'sha256-<base64>'": the content-security-policy source expression that
+// allows exactly this script text.
+std::string script_digest(std::string_view script) {
+  const Owned<GChecksum, g_checksum_free> checksum(g_checksum_new(G_CHECKSUM_SHA256));
+  g_checksum_update(checksum.get(), reinterpret_cast<const guchar*>(script.data()), static_cast<gssize>(script.size()));
+  std::array<guint8, 32> digest{};
+  gsize length = digest.size();
+  g_checksum_get_digest(checksum.get(), digest.data(), &length);
+  const Owned<gchar, g_free> encoded(g_base64_encode(digest.data(), length));
+  return "'sha256-" + std::string(encoded.get()) + "'";
 }
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
@@ -211,7 +155,7 @@ std::vector<std::string> inline_script_digests(std::string_view html) {
     if (body == std::string_view::npos) break;
     const std::size_t end = find_ci(html, "</script", body);
     if (end == std::string_view::npos) break;
-    if (!has_src) digests.push_back("'sha256-" + base64(sha256(html.substr(body, end - body))) + "'");
+    if (!has_src) digests.push_back(script_digest(html.substr(body, end - body)));
     pos = end;
   }
   return digests;

@@ -3,11 +3,14 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "build_config.hpp"
 #include "command_dispatcher.hpp"
@@ -15,29 +18,51 @@
 #include "linux/app_scheme.hpp"
 #include "linux/credential_setup.hpp"
 #include "linux/data_paths.hpp"
+#include "linux/downloads.hpp"
 #include "linux/gobject_ptr.hpp"
 #include "linux/ipc_scheme.hpp"
+#include "linux/main_thread.hpp"
 #include "linux/main_window.hpp"
 #include "linux/page_routes.hpp"
+#include "linux/scheme_response.hpp"
 #include "linux/web_view.hpp"
 #include "shell_context.hpp"
 
 namespace corvanta {
 namespace {
 
-struct ApplicationInfoUnref {
-  void operator()(WebKitApplicationInfo* info) const { webkit_application_info_unref(info); }
-};
-
 [[noreturn]] void fatal(const std::string& message) {
   (void)std::fprintf(stderr, "%s\n", message.c_str());
   std::exit(101);
 }
 
+// The threads that work for the page. Command bodies may wait two minutes on
+// a slow server, so they have a pool of their own: serving the app's files
+// and reading IPC bodies, and credential operations, never queue behind them.
+struct Workers {
+  std::atomic<bool> closing{false};  // stops running transfers (HttpClient)
+  WorkerPool commands{256};
+  WorkerPool serving{4};
+  WorkerPool credentials{2};
+
+  // After the event loop: transfers stop within about a second, credential
+  // saves already accepted complete (or fail on their own deadline), and
+  // every answer reaches the main context, which finishes what it can.
+  void close() {
+    closing = true;
+    serving.shutdown();  // first: it hands work to the other two
+    commands.shutdown();
+    credentials.shutdown();
+    // Bounded: a source that is always due must not keep the process alive.
+    for (int round = 0; round < 10000 && g_main_context_iteration(nullptr, FALSE) != FALSE; ++round) {
+    }
+  }
+};
+
 // What the builder gathers before the event loop starts, in start-up order.
 struct AppBuilder {
   std::vector<std::string_view> plugins;
-  std::unique_ptr<WorkerPool> pool;
+  std::unique_ptr<Workers> workers;
   std::unique_ptr<CommandDispatcher> dispatcher;
   void (*setup_hook)() = nullptr;
 };
@@ -65,39 +90,61 @@ void setup_hook() {
   }
 }
 
+// The data and cache folders, and the web view's folders inside them, are
+// made owner-only before the web context (or anything else) creates files in
+// them: they hold the local-storage database with the conversations, memory
+// files and profile.
+void prepare_private_folders() {
+  const std::pair<std::filesystem::path, const char*> folders[] = {
+      {gtk::app_data_dir(), "data folder"},
+      {gtk::app_data_dir() / "web", "web data folder"},
+      {gtk::app_cache_dir(), "cache folder"},
+      {gtk::app_cache_dir() / "web", "web cache folder"},
+  };
+  for (const auto& [dir, what] : folders) {
+    if (auto ready = gtk::ensure_private_dir(dir, what); !ready) {
+      fatal("error while running Corvanta: " + ready.error().message);
+    }
+  }
+}
+
 WebKitWebContext* create_web_context() {
-  const std::string data = gtk::app_data_dir().string();
-  const std::string cache = std::string(g_get_user_cache_dir()) + "/corvanta";
+  const std::string data = (gtk::app_data_dir() / "web").string();
+  const std::string cache = (gtk::app_cache_dir() / "web").string();
   // Local storage lives under the data folder and survives restarts.
-  gtk::GObjectPtr<WebKitWebsiteDataManager> manager(WEBKIT_WEBSITE_DATA_MANAGER(
-      g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", (data + "/web").c_str(),
-                   "base-cache-directory", (cache + "/web").c_str(), nullptr)));
+  gtk::GObjectPtr<WebKitWebsiteDataManager> manager(
+      WEBKIT_WEBSITE_DATA_MANAGER(g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data.c_str(),
+                                               "base-cache-directory", cache.c_str(), nullptr)));
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager.get());
   webkit_web_context_set_sandbox_enabled(context, TRUE);
   webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  gtk::refuse_unasked_downloads(context);
   return context;
 }
 
 void on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSession* session, gpointer data);
 
 void start_event_loop(RunningShell& shell, AppBuilder& builder) {
+  prepare_private_folders();
   if (gtk_init_check(nullptr, nullptr) == FALSE) {
     fatal("error while running Corvanta: the display could not be opened (is DISPLAY set and an X server running?)");
   }
   g_set_application_name(shell.context.config->product_name.data());
 
   shell.web_context.reset(create_web_context());
-  if (!build::kDevServer) gtk::register_app_scheme(shell.web_context.get(), *shell.context.files, *builder.pool);
+  if (!build::kDevServer) {
+    gtk::register_app_scheme(shell.web_context.get(), *shell.context.files, builder.workers->serving);
+  }
 
   const std::string app_origin(build::kDevServer ? build::kDevServerOrigin : shell.context.config->app_origin);
   shell.navigation.app_origins = {app_origin};
   shell.credentials = gtk::make_credential_service();
   IpcPolicy policy{{app_origin}, make_bridge_token()};
   const std::string token = policy.bridge_token;
-  shell.router =
-      std::make_unique<IpcRouter>(std::move(policy), *builder.dispatcher, shell.credentials.get(), *builder.pool);
+  shell.router = std::make_unique<IpcRouter>(std::move(policy), *builder.dispatcher, shell.credentials.get(),
+                                             builder.workers->commands, builder.workers->credentials);
   shell.page_routes = gtk::install_page_routes(*shell.router, [&shell] { return shell.main_window.window; });
-  gtk::register_ipc_scheme(shell.web_context.get(), *shell.router);
+  gtk::register_ipc_scheme(shell.web_context.get(), *shell.router, builder.workers->serving);
 
   shell.content.reset(gtk::create_content_manager(token, {app_origin + "/*"}));
   shell.settings.reset(gtk::create_settings());
@@ -129,7 +176,7 @@ WebKitWebView* on_create_automation_view(WebKitAutomationSession* /*session*/, g
 }
 
 void on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSession* session, gpointer data) {
-  const std::unique_ptr<WebKitApplicationInfo, ApplicationInfoUnref> info(webkit_application_info_new());
+  const Owned<WebKitApplicationInfo, webkit_application_info_unref> info(webkit_application_info_new());
   webkit_application_info_set_name(info.get(), "Corvanta");
   webkit_application_info_set_version(info.get(), 1, 0, 0);
   webkit_automation_session_set_application_info(session, info.get());
@@ -139,17 +186,19 @@ void on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSessio
 }  // namespace
 
 int run() {
+  gtk::remember_main_thread();
   // 1-4: builder, plug-ins, command dispatcher, start-up hook.
   AppBuilder builder;
   for (auto plugin : shell_config().plugins) builder.plugins.push_back(plugin);
-  builder.pool = std::make_unique<WorkerPool>();
-  builder.dispatcher = std::make_unique<CommandDispatcher>(*builder.pool);
+  builder.workers = std::make_unique<Workers>();
+  builder.dispatcher = std::make_unique<CommandDispatcher>(ScanOptions{.stop = &builder.workers->closing},
+                                                           ChatOptions{.stop = &builder.workers->closing});
   builder.setup_hook = &setup_hook;
 
   // 5: the shell context, built on its own thread with an 8 MiB stack.
   std::optional<Result<ShellContext>> built;
-  const auto thread =
-      run_on_context_thread("corvanta-context", [&built] { built.emplace(build_shell_context(embedded_table())); });
+  const auto thread = run_on_context_thread(kContextThreadName.data(),
+                                            [&built] { built.emplace(build_shell_context(embedded_table())); });
   if (!thread.ok()) fatal("unable to create thread with 8MiB stack: " + thread.error().message);
   if (!built || !built->ok()) {
     fatal("the generated shell context failed during creation: " +
@@ -160,6 +209,12 @@ int run() {
   RunningShell shell;
   shell.context = std::move(*built).value();
   start_event_loop(shell, builder);
+
+  // The window has closed. No task may outlive what it uses: the workers
+  // finish before the shell's members (credential store, router, web
+  // context) go.
+  builder.workers->close();
+  if (build::kAutomation) (void)std::printf("corvanta: %s\n", gtk::request_finalization_report().c_str());
   return 0;
 }
 

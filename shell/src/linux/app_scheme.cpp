@@ -26,17 +26,20 @@ bool is_localhost(const char* uri) {
 
 void handle_request(WebKitURISchemeRequest* raw_request, gpointer data) {
   auto* state = static_cast<AppSchemeState*>(data);
+  watch_request_finalization(raw_request);
   if (!is_localhost(webkit_uri_scheme_request_get_uri(raw_request))) {
     fail_scheme_request(raw_request, "unknown host for the app scheme");
     return;
   }
   const char* path = webkit_uri_scheme_request_get_path(raw_request);
   // Decompressing the main bundle takes a few milliseconds: do it on a
-  // worker and finish the request back on the main thread.
+  // worker and finish the request back on the main thread. The worker hands
+  // its only reference on with the answer, so the request is always released
+  // on the main thread, whichever thread finishes first.
   state->pool->post([table = state->table, path = std::string(path != nullptr ? path : ""),
-                     request = std::shared_ptr<WebKitURISchemeRequest>(retain(raw_request))]() {
+                     request = std::shared_ptr<WebKitURISchemeRequest>(retain(raw_request))]() mutable {
     auto served = serve_embedded(*table, path);
-    post_to_main([request, served = std::move(served)]() mutable {
+    post_to_main([request = std::move(request), served = std::move(served)]() mutable {
       if (!served.ok()) {
         fail_scheme_request(request.get(), served.error().message);
         return;

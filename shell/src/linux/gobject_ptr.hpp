@@ -1,18 +1,16 @@
 #pragma once
-// RAII owners for the GLib/GObject handles the Linux backend uses.
+// Owners for the GLib/GObject handles the Linux backend uses.
 #include <glib-object.h>
 #include <glib.h>
 
-#include <memory>
 #include <string>
+
+#include "owned.hpp"
 
 namespace corvanta::gtk {
 
-struct GObjectUnref {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
 template <class T>
-using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
+using GObjectPtr = Owned<T, g_object_unref>;
 
 // Takes an extra reference, for objects we are handed but must keep.
 template <class T>
@@ -20,20 +18,13 @@ GObjectPtr<T> retain(T* object) {
   return GObjectPtr<T>(static_cast<T*>(g_object_ref(object)));
 }
 
-struct GErrorFree {
-  void operator()(GError* error) const { g_error_free(error); }
-};
-using GErrorPtr = std::unique_ptr<GError, GErrorFree>;
+using GErrorPtr = Owned<GError, g_error_free>;
+using GCharPtr = Owned<gchar, g_free>;
+using GBytesPtr = Owned<GBytes, g_bytes_unref>;
 
-struct GFree {
-  void operator()(gpointer memory) const { g_free(memory); }
-};
-using GCharPtr = std::unique_ptr<gchar, GFree>;
-
-struct GBytesUnref {
-  void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
-};
-using GBytesPtr = std::unique_ptr<GBytes, GBytesUnref>;
+// A list that owns a reference to each of its objects.
+inline void free_object_list(GList* list) { g_list_free_full(list, g_object_unref); }
+using ObjectListPtr = Owned<GList, free_object_list>;
 
 inline std::string error_text(const GError* error) { return error != nullptr ? error->message : "unknown error"; }
 

@@ -5,12 +5,14 @@
 #include <webkit2/webkit2.h>
 
 #include "ipc_router.hpp"
+#include "worker_pool.hpp"
 
 namespace corvanta::gtk {
 
 inline constexpr const char* kIpcScheme = "ipc";
 
-// `router` must outlive the web context.
-void register_ipc_scheme(WebKitWebContext* context, IpcRouter& router);
+// `router` and `body_pool` must outlive the web context. Bodies are read on
+// `body_pool`, which must not be the pool that runs command bodies.
+void register_ipc_scheme(WebKitWebContext* context, IpcRouter& router, WorkerPool& body_pool);
 
 }  // namespace corvanta::gtk

@@ -2,6 +2,9 @@
 
 #include <glib.h>
 
+#include <atomic>
+#include <thread>
+
 namespace corvanta::gtk {
 
 void post_to_main(std::function<void()> task) {
@@ -14,5 +17,13 @@ void post_to_main(std::function<void()> task) {
       },
       boxed, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
+
+namespace {
+std::atomic<std::thread::id> main_thread_id;
+}  // namespace
+
+void remember_main_thread() { main_thread_id = std::this_thread::get_id(); }
+
+bool on_main_thread() { return std::this_thread::get_id() == main_thread_id.load(); }
 
 }  // namespace corvanta::gtk

@@ -7,4 +7,8 @@ namespace corvanta::gtk {
 
 void post_to_main(std::function<void()> task);
 
+// Called once by the main thread at start; on_main_thread() then tells.
+void remember_main_thread();
+bool on_main_thread();
+
 }  // namespace corvanta::gtk

@@ -2,7 +2,11 @@
 
 #include <libsoup/soup.h>
 
+#include <atomic>
+
+#include "build_config.hpp"
 #include "linux/gobject_ptr.hpp"
+#include "linux/main_thread.hpp"
 
 namespace corvanta::gtk {
 
@@ -28,6 +32,27 @@ void finish_scheme_request(WebKitURISchemeRequest* request, int status, std::str
 void fail_scheme_request(WebKitURISchemeRequest* request, const std::string& message) {
   GErrorPtr error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, message.c_str()));
   webkit_uri_scheme_request_finish_error(request, error.get());
+}
+
+namespace {
+std::atomic<unsigned long> finalized{0};
+std::atomic<unsigned long> finalized_off_main{0};
+}  // namespace
+
+void watch_request_finalization(WebKitURISchemeRequest* request) {
+  if (!build::kAutomation) return;
+  g_object_weak_ref(
+      G_OBJECT(request),
+      [](gpointer /*data*/, GObject* /*gone*/) {
+        ++finalized;
+        if (!on_main_thread()) ++finalized_off_main;
+      },
+      nullptr);
+}
+
+std::string request_finalization_report() {
+  return "scheme requests finalized: " + std::to_string(finalized.load()) +
+         ", off the main thread: " + std::to_string(finalized_off_main.load());
 }
 
 }  // namespace corvanta::gtk

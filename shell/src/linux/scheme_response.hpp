@@ -16,4 +16,11 @@ void finish_scheme_request(WebKitURISchemeRequest* request, int status, std::str
 
 void fail_scheme_request(WebKitURISchemeRequest* request, const std::string& message);
 
+// Test builds: counts where each request handed to a scheme handler is
+// finalized, so a test can prove that none is released off the main thread
+// (WebKit's own releases must run there). Elsewhere these do nothing.
+void watch_request_finalization(WebKitURISchemeRequest* request);
+// "scheme requests finalized: N, off the main thread: M"
+std::string request_finalization_report();
+
 }  // namespace corvanta::gtk

@@ -14,20 +14,8 @@
 namespace corvanta::gtk {
 namespace {
 
-struct HashTableUnref {
-  void operator()(GHashTable* table) const { g_hash_table_unref(table); }
-};
-using HashTablePtr = std::unique_ptr<GHashTable, HashTableUnref>;
-
-struct SecretValueUnref {
-  void operator()(SecretValue* value) const { secret_value_unref(value); }
-};
-using SecretValuePtr = std::unique_ptr<SecretValue, SecretValueUnref>;
-
-struct ObjectListFree {
-  void operator()(GList* list) const { g_list_free_full(list, g_object_unref); }
-};
-using ObjectListPtr = std::unique_ptr<GList, ObjectListFree>;
+using HashTablePtr = Owned<GHashTable, g_hash_table_unref>;
+using SecretValuePtr = Owned<SecretValue, secret_value_unref>;
 
 // Items of other applications, even with a "key" attribute of the same
 // name, carry another xdg:schema and are never matched.

@@ -2,20 +2,21 @@
 
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "build_config.hpp"
 #include "linux/external_opener.hpp"
 #include "linux/test_services.hpp"
+#include "owned.hpp"
 
 namespace corvanta::gtk {
 namespace {
 
-struct UserScriptUnref {
-  void operator()(WebKitUserScript* script) const { webkit_user_script_unref(script); }
-};
-
+// A link counts as clicked only when the user clicked it; a script's click()
+// on a link is like any other scripted navigation.
 NavigationKind kind_of(WebKitNavigationAction* action) {
-  return webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED
+  return webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
+                 webkit_navigation_action_is_user_gesture(action) != FALSE
              ? NavigationKind::kLinkClick
              : NavigationKind::kOther;
 }
@@ -25,14 +26,26 @@ std::string request_uri(WebKitURIRequest* request) {
   return uri != nullptr ? uri : "";
 }
 
+// Test builds: say what was refused, so a test can wait for the refusal
+// itself instead of for a time in which nothing loaded.
+void report_refusal(std::string_view stage, const std::string& uri) {
+  if (!build::kAutomation) return;
+  (void)std::printf("corvanta: refused %.*s %.300s\n", static_cast<int>(stage.size()), stage.data(), uri.c_str());
+  (void)std::fflush(stdout);
+}
+
 gboolean on_decide_policy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                           gpointer data) {
   const auto& policy = *static_cast<const NavigationPolicy*>(data);
   if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+    // Documents arrive here, the main frame's and frames'. The action could
+    // not tell a frame from the main frame; now a frame's document is dropped
+    // unseen.
     auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
-    if (webkit_response_policy_decision_is_main_frame_main_resource(response) == FALSE) return FALSE;
+    const bool main_frame = webkit_response_policy_decision_is_main_frame_main_resource(response) != FALSE;
     const std::string uri = request_uri(webkit_response_policy_decision_get_request(response));
-    if (!main_frame_may_show(policy, uri)) {
+    if (!frame_may_show(policy, uri, main_frame)) {
+      report_refusal(main_frame ? "document" : "frame document", uri);
       webkit_policy_decision_ignore(decision);
       return TRUE;
     }
@@ -52,6 +65,7 @@ gboolean on_decide_policy(WebKitWebView* /*view*/, WebKitPolicyDecision* decisio
       open_externally(uri);
       break;
     case NavigationDecision::kRefuse:
+      report_refusal("navigation", uri);
       break;
   }
   webkit_policy_decision_ignore(decision);
@@ -115,7 +129,7 @@ WebKitUserContentManager* create_content_manager(const std::string& token,
   for (const auto& pattern : app_url_patterns) allow.push_back(pattern.c_str());
   allow.push_back(nullptr);
   const std::string source = bridge_script(token);
-  const std::unique_ptr<WebKitUserScript, UserScriptUnref> script(
+  const Owned<WebKitUserScript, webkit_user_script_unref> script(
       webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow.data(), nullptr));
   webkit_user_content_manager_add_script(manager, script.get());
