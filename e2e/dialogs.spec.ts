@@ -1,6 +1,6 @@
 // The shared dialogs as accessible modals, driven by keyboard and mouse.
-import AxeBuilder from '@axe-core/playwright';
 import { expect, test, type Page } from '@playwright/test';
+import { seriousViolations } from '../testing/axeCheck';
 import { dialogLog, openDialogHarness } from '../testing/dialogHarness';
 import { collectPageErrors } from '../testing/pageErrors';
 
@@ -134,9 +134,7 @@ test.describe('askText', () => {
 test('open dialogs have no serious or critical accessibility violation', async ({ page }) => {
   for (const name of ['Confirm', 'Prompt']) {
     await page.getByRole('button', { name }).click();
-    const results = await new AxeBuilder({ page }).include('.cv-dialog-overlay').analyze();
-    const serious = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
-    expect(serious.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)).toEqual([]);
+    expect(await seriousViolations(page, '.cv-dialog-overlay')).toEqual([]);
     await page.keyboard.press('Escape');
   }
 });
