@@ -11,7 +11,7 @@
 import AxeBuilder from '@axe-core/playwright';
 import type { Page } from '@playwright/test';
 
-export const MUTED_TEXT_CLASSES = ['cv-onboarding-primary-blank', 'cv-onboarding-skip', 'cv-key-hint', 'cv-key-skip', 'cv-key-note', 'cv-tab', 'cv-screen-note'];
+export const MUTED_TEXT_CLASSES = ['cv-onboarding-primary-blank', 'cv-onboarding-skip', 'cv-key-hint', 'cv-key-skip', 'cv-key-note', 'cv-tab-label', 'cv-screen-note'];
 
 // axe names the element by its shortest selector; its opening tag holds every class.
 function isMutedText(html: string): boolean {
