@@ -93,12 +93,14 @@ afterAll(async () => {
 
 test('first launch: the pages, a provider link to the system browser, and a pasted key kept in the keyring only', async () => {
   await session.navigate('corvanta://localhost/index.html');
-  await session.waitFor(`return !!document.querySelector('.cv-onboarding-title');`);
+  // The page marks its first painted frame; a screenshot before it shows only the empty container.
+  await session.waitFor(`return performance.getEntriesByName('first-frame').length > 0;`);
   expect(await session.execute<string>(`return document.querySelector('h1').textContent;`)).toBe('Many Brains. One Agent.');
   await saveScreenshot('onboarding-page-1.png');
 
   await session.click('.cv-onboarding-skip');
   await session.waitFor(`return document.querySelector('h1')?.textContent === 'Add Your AI Key';`);
+  await session.executeAsync<void>(`const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));`);
   await saveScreenshot('onboarding-key-step.png');
 
   // Gemini's button: the address goes to the system browser, the window stays on the app.
@@ -110,6 +112,7 @@ test('first launch: the pages, a provider link to the system browser, and a past
   await session.type('.cv-key-input', `  ${secret}  `);
   await session.click('.cv-key-form button[type="submit"]');
   await session.waitFor(`return !!document.querySelector('[role="tablist"]');`);
+  await session.executeAsync<void>(`const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));`);
   expect(await session.execute<string | null>(`return document.querySelector('[role="tab"][aria-selected="true"]')?.textContent;`)).toBe('💬Chat');
   await saveScreenshot('frame-chat.png');
 
