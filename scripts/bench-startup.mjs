@@ -1,6 +1,8 @@
-// Start-up time: from spawning a program to its "page loaded" line (the page's
-// scripts have run), median of several runs, for the app and for a minimal
-// WebKitGTK window loading one inline page. Run inside a virtual display.
+// Start-up time: from spawning a program to its first painted frame (the
+// page's "first frame" console line, which the benchmark build prints) and,
+// for reference, to its "page loaded" line; median of several runs, for the
+// app and for a minimal WebKitGTK window loading one inline page. Run inside
+// a virtual display.
 import { spawn } from 'node:child_process';
 import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -43,6 +45,11 @@ async function measure(binary, marker) {
   return median(times);
 }
 
-const appMs = await measure(app, 'corvanta: page loaded');
-const baselineMs = await measure(baseline, 'baseline: page loaded');
-console.log(`start-up to page loaded, median of ${runs}: app ${appMs.toFixed(0)} ms, baseline ${baselineMs.toFixed(0)} ms, ratio ${(appMs / baselineMs).toFixed(2)} (target <= 1.15)`);
+for (const [label, appMarker, baselineMarker] of [
+  ['page loaded', 'corvanta: page loaded', 'baseline: page loaded'],
+  ['first painted frame', 'corvanta: first frame', 'baseline: first frame'],
+]) {
+  const appMs = await measure(app, appMarker);
+  const baselineMs = await measure(baseline, baselineMarker);
+  console.log(`start-up to ${label}, median of ${runs}: app ${appMs.toFixed(0)} ms, baseline ${baselineMs.toFixed(0)} ms, ratio ${(appMs / baselineMs).toFixed(2)} (target <= 1.15)`);
+}

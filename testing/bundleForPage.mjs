@@ -1,6 +1,7 @@
 // Bundles one TypeScript entry into a single classic script that a test or
 // benchmark page can run, with Vite's own build (no config file, nothing
-// written to disk, the app's dist/ untouched).
+// written to disk, the app's dist/ untouched). Preact JSX is compiled, and
+// style sheets the entry imports are put into the page by the script itself.
 import { build } from 'vite';
 
 /**
@@ -12,6 +13,7 @@ export async function bundleForPage(entry) {
     configFile: false,
     logLevel: 'silent',
     publicDir: false,
+    esbuild: { jsx: 'automatic', jsxImportSource: 'preact' },
     build: {
       write: false,
       emptyOutDir: false,
@@ -23,7 +25,14 @@ export async function bundleForPage(entry) {
   for (const output of outputs) {
     if (!('output' in output)) continue;
     const chunk = output.output.find((item) => item.type === 'chunk' && item.isEntry);
-    if (chunk && chunk.type === 'chunk') return chunk.code;
+    if (!chunk || chunk.type !== 'chunk') continue;
+    const css = output.output
+      .filter((item) => item.type === 'asset' && item.fileName.endsWith('.css'))
+      .map((item) => (item.type === 'asset' ? String(item.source) : ''))
+      .join('\n');
+    if (!css) return chunk.code;
+    const addStyle = `(() => { const style = document.createElement('style'); style.textContent = ${JSON.stringify(css)}; document.head.appendChild(style); })();\n`;
+    return addStyle + chunk.code;
   }
   throw new Error(`Bundling ${entry} produced no script`);
 }

@@ -27,12 +27,21 @@ export interface Driver {
   stop(): Promise<void>;
 }
 
-// Starts WebKitWebDriver; the app it launches inherits `env`.
-export async function startDriver(env: Record<string, string>): Promise<Driver> {
+// Starts WebKitWebDriver; the app it launches inherits `env`. With a
+// `wrapper` (a command that runs its arguments, such as the private-keyring
+// script), the driver runs inside it, with `env` set again inside, since a
+// wrapper may reset the environment.
+export async function startDriver(env: Record<string, string>, wrapper: string[] = []): Promise<Driver> {
   const port = await freePort();
-  const child = spawn('WebKitWebDriver', [`--port=${port}`], {
+  const driverCommand = ['WebKitWebDriver', `--port=${port}`];
+  const [program, ...args] = wrapper.length
+    ? [...wrapper, 'env', ...Object.entries(env).map(([k, v]) => `${k}=${v}`), ...driverCommand]
+    : driverCommand;
+  // Its own process group, so stopping it also stops what a wrapper started.
+  const child = spawn(program!, args, {
     env: { ...process.env, ...env },
     stdio: ['ignore', 'pipe', 'pipe'],
+    detached: wrapper.length > 0,
   });
   const lines: string[] = [];
   const waiters = new Set<() => void>();
@@ -87,7 +96,8 @@ export async function startDriver(env: Record<string, string>): Promise<Driver> 
     stop: async () => {
       if (child.exitCode !== null) return;
       const exited = new Promise((r) => child.once('exit', r));
-      child.kill('SIGTERM');
+      if (wrapper.length && child.pid) process.kill(-child.pid, 'SIGTERM');
+      else child.kill('SIGTERM');
       await exited;
     },
   };
@@ -154,21 +164,31 @@ export class Session {
 
   // A real click, which counts as a user gesture (a script's click() does not).
   async click(cssSelector: string): Promise<void> {
-    const element = (await call('POST', `${this.base}/element`, { using: 'css selector', value: cssSelector })) as Record<string, string>;
-    const id = Object.values(element)[0];
-    await call('POST', `${this.base}/element/${id}/click`, {});
+    await call('POST', `${this.base}/element/${await this.find(cssSelector)}/click`, {});
   }
 
-  /** The window's content as a PNG. */
+  private async find(cssSelector: string): Promise<string> {
+    const element = (await call('POST', `${this.base}/element`, { using: 'css selector', value: cssSelector })) as Record<string, string>;
+    return Object.values(element)[0] ?? '';
+  }
+
+  /** Types into an element as a user would, key by key. */
+  async type(cssSelector: string, text: string): Promise<void> {
+    await call('POST', `${this.base}/element/${await this.find(cssSelector)}/value`, { text });
+  }
+
+  /** The window's content as PNG bytes. */
   async screenshot(): Promise<Buffer> {
     return Buffer.from((await call('GET', `${this.base}/screenshot`)) as string, 'base64');
   }
 
-  // Types into an element as a user would (WebDriver key codes allowed: "\uE009\uE007" is Ctrl+Enter).
-  async type(cssSelector: string, text: string): Promise<void> {
-    const element = (await call('POST', `${this.base}/element`, { using: 'css selector', value: cssSelector })) as Record<string, string>;
-    const id = Object.values(element)[0];
-    await call('POST', `${this.base}/element/${id}/value`, { text });
+  /** Waits until the script (a function body returning a truthy value when ready) says so. */
+  async waitFor(script: string, timeoutMs = 20000): Promise<void> {
+    const until = Date.now() + timeoutMs;
+    while (!(await this.execute<boolean>(script))) {
+      if (Date.now() > until) throw new Error(`Timed out waiting for: ${script}`);
+      await new Promise((r) => setTimeout(r, 100));
+    }
   }
 
   async setScriptTimeout(ms: number): Promise<void> {

@@ -90,14 +90,16 @@ function focusable(root: HTMLElement): HTMLElement[] {
   return Array.from(root.querySelectorAll<HTMLElement>('button:not([disabled]), input:not([disabled]), [tabindex]:not([tabindex="-1"])'));
 }
 
-// Keeps Tab and Shift+Tab inside the dialog, and pulls focus back if a click elsewhere took it.
-function useFocusTrap(panel: { current: HTMLElement | null }, onEscape: () => void): void {
+// Keeps Tab and Shift+Tab inside the dialog, and pulls focus back if a click
+// elsewhere took it. Once the dialog has closed (it may still be drawn for a
+// moment) it lets focus go back to the opener.
+function useFocusTrap(id: number, panel: { current: HTMLElement | null }, onEscape: () => void): void {
   const escape = useRef(onEscape);
   escape.current = onEscape;
   useEffect(() => {
     const onKey = (event: KeyboardEvent) => {
       const root = panel.current;
-      if (!root) return;
+      if (!root || queue.value[0]?.id !== id) return;
       if (event.key === 'Escape') {
         event.preventDefault();
         event.stopPropagation();
@@ -119,7 +121,8 @@ function useFocusTrap(panel: { current: HTMLElement | null }, onEscape: () => vo
     };
     const onFocusIn = (event: FocusEvent) => {
       const root = panel.current;
-      if (root && event.target instanceof Node && !root.contains(event.target)) focusable(root)[0]?.focus();
+      if (!root || queue.value[0]?.id !== id) return;
+      if (event.target instanceof Node && !root.contains(event.target)) focusable(root)[0]?.focus();
     };
     document.addEventListener('keydown', onKey, true);
     document.addEventListener('focusin', onFocusIn);
@@ -127,7 +130,7 @@ function useFocusTrap(panel: { current: HTMLElement | null }, onEscape: () => vo
       document.removeEventListener('keydown', onKey, true);
       document.removeEventListener('focusin', onFocusIn);
     };
-  }, [panel]);
+  }, [id, panel]);
 }
 
 function buttonClass(style: DialogButtonStyle | undefined): string {
@@ -137,7 +140,7 @@ function buttonClass(style: DialogButtonStyle | undefined): string {
 function AlertDialog({ request }: { request: DialogRequest & AlertRequest }) {
   const panel = useRef<HTMLDivElement>(null);
   const cancel = request.buttons.find((b) => b.style === 'cancel');
-  useFocusTrap(panel, () => close(request, cancel?.onPress));
+  useFocusTrap(request.id, panel, () => close(request, cancel?.onPress));
   useEffect(() => {
     // Start on the safe choice: the cancel button if there is one, else the last (the usual confirm).
     const buttons = panel.current?.querySelectorAll<HTMLButtonElement>('button');
@@ -178,7 +181,7 @@ function AlertDialog({ request }: { request: DialogRequest & AlertRequest }) {
 function PromptDialog({ request }: { request: DialogRequest & PromptRequest }) {
   const panel = useRef<HTMLFormElement>(null);
   const input = useRef<HTMLInputElement>(null);
-  useFocusTrap(panel, () => close(request));
+  useFocusTrap(request.id, panel, () => close(request));
   useEffect(() => {
     input.current?.focus();
     input.current?.select();

@@ -1,0 +1,128 @@
+// First launch in the real app, with a real keyring: gnome-keyring in a
+// private D-Bus session (shell/tests/run_with_keyring.sh). A pasted key must
+// land in the keyring and nowhere on disk in the clear; a provider button
+// must reach the system browser while the window stays on the app.
+// Screenshots of each step are saved for review.
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { afterAll, beforeAll, expect, test } from 'vitest';
+import { Session, startDriver, type Driver } from '../../testing/webdriver';
+
+const app = process.env.CORVANTA_APP ?? '';
+const home = mkdtempSync(join(tmpdir(), 'corvanta-onboarding-'));
+const env: Record<string, string> = {
+  HOME: home,
+  XDG_DATA_HOME: join(home, 'data'),
+  XDG_CACHE_HOME: join(home, 'cache'),
+  XDG_CONFIG_HOME: join(home, 'config'),
+  // The keyring script clears the display; the app needs it back.
+  DISPLAY: process.env.DISPLAY ?? '',
+  XAUTHORITY: process.env.XAUTHORITY ?? '',
+};
+const keyringScript = resolve('shell/tests/run_with_keyring.sh');
+const screenshots = join(resolve(process.env.CORVANTA_REPORT_DIR ?? '.out'), 'screenshots');
+const opened = join(home, 'opened.txt');
+
+// The desktop's default web browser, standing in: it writes down what it was asked to open.
+function installFakeBrowser(): void {
+  const applications = join(env.XDG_DATA_HOME!, 'applications');
+  mkdirSync(applications, { recursive: true });
+  mkdirSync(env.XDG_CONFIG_HOME!, { recursive: true });
+  const script = join(home, 'fake-browser.sh');
+  writeFileSync(script, `#!/bin/sh\necho "$1" >> '${opened}'\n`, { mode: 0o755 });
+  writeFileSync(
+    join(applications, 'fake-browser.desktop'),
+    `[Desktop Entry]\nType=Application\nName=Fake browser\nExec=${script} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n`,
+  );
+  writeFileSync(
+    join(env.XDG_CONFIG_HOME!, 'mimeapps.list'),
+    '[Default Applications]\nx-scheme-handler/http=fake-browser.desktop\nx-scheme-handler/https=fake-browser.desktop\n',
+  );
+}
+
+async function openedAddresses(expected: number): Promise<string[]> {
+  const read = () => (existsSync(opened) ? readFileSync(opened, 'utf8').split('\n').filter(Boolean) : []);
+  for (let attempt = 0; attempt < 100 && read().length < expected; attempt += 1) await new Promise((r) => setTimeout(r, 100));
+  return read();
+}
+
+// Every file under the folder whose bytes hold the text, in UTF-8 or UTF-16 (WebKit's local storage).
+function filesHolding(folder: string, text: string): string[] {
+  const needles = [Buffer.from(text, 'utf8'), Buffer.from(text, 'utf16le')];
+  const found: string[] = [];
+  for (const entry of readdirSync(folder, { recursive: true, encoding: 'utf8' })) {
+    const path = join(folder, entry);
+    if (!statSync(path).isFile()) continue;
+    const bytes = readFileSync(path);
+    if (needles.some((needle) => bytes.includes(needle))) found.push(path);
+  }
+  return found;
+}
+
+const callCredential = `
+  const [op, args, done] = arguments;
+  const bridge = window.__CORVANTA__;
+  fetch(bridge.ipcBase + 'credential/' + op, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json', 'X-Corvanta-Bridge': bridge.token },
+    body: JSON.stringify(args),
+  }).then((r) => r.json()).then(done, (e) => done({ error: String(e) }));
+`;
+
+let driver: Driver;
+let session: Session;
+
+async function saveScreenshot(name: string): Promise<void> {
+  mkdirSync(screenshots, { recursive: true });
+  writeFileSync(join(screenshots, name), await session.screenshot());
+}
+
+beforeAll(async () => {
+  expect(app, 'CORVANTA_APP names the app binary').not.toBe('');
+  installFakeBrowser();
+  driver = await startDriver(env, [keyringScript]);
+  session = await Session.create(driver, app);
+  await session.setScriptTimeout(20000);
+}, 90000);
+
+afterAll(async () => {
+  await session?.close().catch(() => undefined);
+  await driver?.stop();
+});
+
+test('first launch: the pages, a provider link to the system browser, and a pasted key kept in the keyring only', async () => {
+  await session.navigate('corvanta://localhost/index.html');
+  // The page marks its first painted frame; a screenshot before it shows only the empty container.
+  await session.waitFor(`return performance.getEntriesByName('first-frame').length > 0;`);
+  expect(await session.execute<string>(`return document.querySelector('h1').textContent;`)).toBe('Many Brains. One Agent.');
+  await saveScreenshot('onboarding-page-1.png');
+
+  await session.click('.cv-onboarding-skip');
+  await session.waitFor(`return document.querySelector('h1')?.textContent === 'Add Your AI Key';`);
+  await session.executeAsync<void>(`const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));`);
+  await saveScreenshot('onboarding-key-step.png');
+
+  // Gemini's button: the address goes to the system browser, the window stays on the app.
+  await session.click('a.cv-key-provider');
+  expect(await openedAddresses(1)).toEqual(['https://aistudio.google.com/apikey']);
+  expect(await session.currentUrl()).toBe('corvanta://localhost/index.html');
+
+  const secret = `sk-ant-api03-${Date.now().toString(36)}-onboarding-secret`;
+  await session.type('.cv-key-input', `  ${secret}  `);
+  await session.click('.cv-key-form button[type="submit"]');
+  await session.waitFor(`return !!document.querySelector('[role="tablist"]');`);
+  await session.executeAsync<void>(`const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));`);
+  expect(await session.execute<string | null>(`return document.querySelector('[role="tab"][aria-selected="true"]')?.textContent;`)).toBe('💬Chat');
+  await saveScreenshot('frame-chat.png');
+
+  const status = await session.executeAsync<{ backend: string; fallback: boolean }>(callCredential, ['status', {}]);
+  expect(status).toMatchObject({ backend: 'secret-service', fallback: false });
+  expect(await session.executeAsync<unknown>(callCredential, ['get', { key: 'anthropic_api_key' }])).toEqual({ value: secret });
+  expect(await session.execute<string>('return JSON.stringify(Object.assign({}, localStorage));')).not.toContain(secret);
+  expect(await session.execute<string | null>(`return localStorage.getItem('cv_settings_onboarding_done');`)).toBe('true');
+
+  // WebKit writes local storage in batches; once written, no file of the app holds the key.
+  await new Promise((r) => setTimeout(r, 1500));
+  expect(filesHolding(home, secret)).toEqual([]);
+});
