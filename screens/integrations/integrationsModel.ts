@@ -33,12 +33,18 @@ export function createIntegrationsModel() {
   }
 
   async function load(): Promise<void> {
+    voted.value = await readVotedIds().catch(() => new Set<string>());
+    const hosted = await fetchIntegrations();
+    const shown = hosted ?? (await fallbackList().catch(() => BUILTIN_INTEGRATIONS.map((item) => ({ ...item }))));
+    list.value = sortByVotes(shown);
+  }
+
+  /** Pull-to-refresh (and its button and F5): loads again with the indicator on; one at a time. */
+  async function refresh(): Promise<void> {
+    if (refreshing.value) return;
     refreshing.value = true;
     try {
-      voted.value = await readVotedIds().catch(() => new Set<string>());
-      const hosted = await fetchIntegrations();
-      const shown = hosted ?? (await fallbackList().catch(() => BUILTIN_INTEGRATIONS.map((item) => ({ ...item }))));
-      list.value = sortByVotes(shown);
+      await load();
     } finally {
       refreshing.value = false;
     }
@@ -118,7 +124,7 @@ export function createIntegrationsModel() {
     }
   }
 
-  return { list, voted, refreshing, dialogOpen, suggestName, suggestDescription, sending, load, vote, openDialog, closeDialog, suggest };
+  return { list, voted, refreshing, dialogOpen, suggestName, suggestDescription, sending, load, refresh, vote, openDialog, closeDialog, suggest };
 }
 
 export type IntegrationsModel = ReturnType<typeof createIntegrationsModel>;
