@@ -21,13 +21,16 @@ export interface StandInEngineKit {
   unloaded: string[];
   /** The pieces of the next answers; a piece starting with "!" fails the answer with the rest as message. */
   answerPieces: string[];
+  /** When on, each streamed piece waits for releasePieces(), so a test can see the answer grow. */
+  holdPieces: boolean;
+  releasePieces(count?: number): void;
 }
 
-function streamOf(pieces: string[]): AsyncIterable<unknown> {
+function streamOf(pieces: string[], gate: () => Promise<void>): AsyncIterable<unknown> {
   return {
     async *[Symbol.asyncIterator]() {
       for (const piece of pieces) {
-        await Promise.resolve();
+        await gate();
         if (piece.startsWith('!')) throw new Error(piece.slice(1));
         yield { choices: [{ delta: { content: piece } }] };
       }
@@ -36,7 +39,31 @@ function streamOf(pieces: string[]): AsyncIterable<unknown> {
 }
 
 export function createStandInEngineKit(): StandInEngineKit {
-  const kit: StandInEngineKit = { factory: null as unknown as EngineFactory, pending: [], requests: [], unloaded: [], answerPieces: ['Hello', ' from', ' the device.'] };
+  let permits = 0;
+  const waiting: (() => void)[] = [];
+  const gate = async (): Promise<void> => {
+    if (!kit.holdPieces) return Promise.resolve();
+    if (permits > 0) {
+      permits -= 1;
+      return;
+    }
+    await new Promise<void>((resolve) => waiting.push(resolve));
+  };
+  const kit: StandInEngineKit = {
+    factory: null as unknown as EngineFactory,
+    pending: [],
+    requests: [],
+    unloaded: [],
+    answerPieces: ['Hello', ' from', ' the device.'],
+    holdPieces: false,
+    releasePieces(count = 1) {
+      for (let i = 0; i < count; i += 1) {
+        const next = waiting.shift();
+        if (next) next();
+        else permits += 1;
+      }
+    },
+  };
 
   function engineFor(modelId: string): ChatEngine {
     return {
@@ -45,7 +72,7 @@ export function createStandInEngineKit(): StandInEngineKit {
           create(request) {
             kit.requests.push(request);
             const pieces = [...kit.answerPieces];
-            if (request.stream) return Promise.resolve(streamOf(pieces));
+            if (request.stream) return Promise.resolve(streamOf(pieces, gate));
             return Promise.resolve({ choices: [{ message: { content: pieces.join('') } }] });
           },
         },
