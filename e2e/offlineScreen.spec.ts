@@ -9,6 +9,9 @@ import { collectPageErrors } from '../testing/pageErrors';
 
 let harness: AppHarness;
 
+// Whole flows through the built app on a shared two-core machine.
+test.describe.configure({ timeout: 120_000 });
+
 test.beforeAll(async () => {
   harness = await startAppHarness();
 });
