@@ -129,7 +129,7 @@ test.describe('Integrations', () => {
       ['/api/integrations/notion/vote', { userId, action: 'vote' }],
       ['/api/integrations/notion/vote', { userId, action: 'unvote' }],
     ]);
-    expect(await page.evaluate(() => [localStorage.getItem('cv_settings_integration_votes'), JSON.parse(localStorage.getItem('cv_settings_integration_vote_counts') ?? '{}').notion as unknown])).toEqual(['[]', 0]);
+    expect(await page.evaluate(() => [localStorage.getItem('cv_settings_integration_votes'), (JSON.parse(localStorage.getItem('cv_settings_integration_vote_counts') ?? '{}') as Record<string, unknown>).notion])).toEqual(['[]', 0]);
 
     // A later launch keeps the same identity.
     await page.reload();
