@@ -32,6 +32,8 @@ async function waitFor<T>(script: string, what: string): Promise<T> {
 }
 
 async function saveShot(name: string): Promise<void> {
+  // The screenshot is the last painted frame: let two frames pass after the last change.
+  await session.executeAsync('const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done(true)));');
   mkdirSync(shots, { recursive: true });
   writeFileSync(join(shots, `${name}.png`), await session.screenshot());
 }
