@@ -5,6 +5,7 @@ import { sendJson, type RecordedRequest } from '../testing/fakeHttpServer';
 import { startAppHarness, type AppHarness } from '../testing/appHarness';
 import { seriousAxeViolations } from '../testing/axe';
 import { collectPageErrors } from '../testing/pageErrors';
+import { saveScreenshot } from '../testing/screenshots';
 
 let harness: AppHarness;
 let errors: string[];
@@ -49,7 +50,10 @@ test.describe('Explore', () => {
       await page.getByRole('tab', { name: 'Chat' }).click();
       await page.getByRole('tab', { name: 'Explore' }).click();
       await expect(page.getByRole('heading', { name: pageTitle, level: 1 })).toBeVisible();
-      if (title === 'Task Queue') expect(await seriousAxeViolations(page, '#cv-panel-explore')).toEqual([]);
+      if (title === 'Task Queue') {
+        expect(await seriousAxeViolations(page, '#cv-panel-explore')).toEqual([]);
+        await saveScreenshot(page, 'chromium-explore-page');
+      }
       await page.getByRole('button', { name: '← Back to Explore' }).click();
       await expect(page.getByRole('heading', { name: 'Explore', level: 1 })).toBeVisible();
       await expect(page.getByRole('button', { name: new RegExp(`^${title}`) })).toBeFocused();
@@ -148,6 +152,7 @@ test.describe('Integrations', () => {
     await expect(dialog).toBeVisible();
     await expect(dialog.getByRole('textbox', { name: 'Integration name' })).toBeFocused();
     expect(await seriousAxeViolations(page, '.cv-ideas-overlay')).toEqual([]);
+    await saveScreenshot(page, 'chromium-ideas-suggest');
 
     // Escape closes it and keeps the typed text.
     await dialog.getByRole('textbox', { name: 'Description (optional)' }).fill('kept');
@@ -175,6 +180,7 @@ test.describe('Integrations', () => {
     await expect(linear).toContainText('Requested');
     await expect(voteButton(page, 'Linear')).toHaveText('❤️1');
     expect((await namesOf(page))[0]).toBe('Linear');
+    await saveScreenshot(page, 'chromium-ideas-suggested');
 
     await expect.poll(() => posts(since).length).toBe(1);
     const userId = await page.evaluate(() => localStorage.getItem('cv_settings_device_user_id'));

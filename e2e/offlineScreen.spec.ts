@@ -6,6 +6,7 @@ import { chromium, expect, test, type Browser, type Page } from '@playwright/tes
 import { startAppHarness, type AppHarness } from '../testing/appHarness';
 import { seriousAxeViolations } from '../testing/axe';
 import { collectPageErrors } from '../testing/pageErrors';
+import { saveScreenshot } from '../testing/screenshots';
 
 let harness: AppHarness;
 
@@ -99,6 +100,7 @@ test.describe('with a software WebGPU adapter', () => {
     expect(await bar.locator('div').evaluate((fill) => fill.style.width)).toBe('38%');
     await expect(card(page, 'Gemma 2B')).toContainText('Fetching param cache[3/10]: 530MB fetched');
     await expectNoSeriousAxeViolations(page);
+    await saveScreenshot(page, 'chromium-offline-downloading');
 
     await page.evaluate(() => globalThis.corvantaEngine!.pending[0]!.finish());
     await expect(page.getByRole('listitem', { name: 'Gemma 2B, active' })).toContainText('Gemma 2B ✅');
@@ -134,6 +136,7 @@ test.describe('with a software WebGPU adapter', () => {
       ],
     ]);
     await expectNoSeriousAxeViolations(page);
+    await saveScreenshot(page, 'chromium-offline-test-chat');
   });
 
   test('loading a second model leaves the first on "Activate", and activating it switches back', async () => {
@@ -144,6 +147,8 @@ test.describe('with a software WebGPU adapter', () => {
     await expect(card(page, 'Gemma 2B').getByRole('button')).toHaveText('Activate');
     await expect(card(page, 'Phi-3.5 Mini').getByRole('button')).toHaveCount(0);
     await expect(card(page, 'Llama 3.2 1B').getByRole('button')).toHaveText('Download');
+    await page.getByRole('heading', { name: 'Available Models' }).scrollIntoViewIfNeeded();
+    await saveScreenshot(page, 'chromium-offline-activate');
 
     await card(page, 'Gemma 2B').getByRole('button', { name: 'Activate Gemma 2B' }).click();
     await expect.poll(() => pendingLoads(page)).toHaveLength(1);
