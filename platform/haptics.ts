@@ -1,14 +1,28 @@
-// Haptic feedback through the page's vibration facility. Desktop web views
-// offer none, and then nothing happens.
+// Haptic feedback where a phone would buzz. A desktop has no vibration motor:
+// the calls vibrate only where the page offers it (never in the desktop web
+// view) and otherwise do nothing.
 
-function vibrate(pattern: number | number[]): void {
-  const nav = (globalThis as { navigator?: { vibrate?: (pattern: number | number[]) => boolean } }).navigator;
-  if (typeof nav?.vibrate !== 'function') return;
+export type ImpactStyle = 'light' | 'medium' | 'heavy';
+export type NotificationKind = 'success' | 'warning' | 'error';
+
+const IMPACT_MS: Record<ImpactStyle, number> = { light: 10, medium: 20, heavy: 30 };
+const NOTIFICATION_PATTERN: Record<NotificationKind, number[]> = { success: [10, 40, 10], warning: [20, 40, 20], error: [30, 40, 30] };
+
+export function vibrate(pattern: number | number[]): void {
+  const nav = globalThis.navigator as (Navigator & { vibrate?: (pattern: number | number[]) => boolean }) | undefined;
   try {
-    nav.vibrate(pattern);
+    nav?.vibrate?.(pattern);
   } catch {
-    // A refused vibration is no failure of the action it accompanies.
+    // Feedback is a courtesy; a refusal changes nothing.
   }
+}
+
+export function impact(style: ImpactStyle): void {
+  vibrate(IMPACT_MS[style]);
+}
+
+export function notify(kind: NotificationKind): void {
+  vibrate(NOTIFICATION_PATTERN[kind]);
 }
 
 /** A light tap: 40 ms. */

@@ -1,15 +1,10 @@
-// Haptic feedback where a phone would buzz. A desktop has no vibration motor:
-// the call vibrates only where the page offers it and otherwise does nothing.
+// The editors' feedback kinds over the platform's one vibration call.
+import { vibrate } from '../../platform/haptics';
 
 export type HapticKind = 'success' | 'light' | 'medium';
 
 const PATTERNS: Record<HapticKind, number | number[]> = { success: [10, 40, 10], light: 10, medium: 20 };
 
 export function haptic(kind: HapticKind): void {
-  const nav = globalThis.navigator as (Navigator & { vibrate?: (pattern: number | number[]) => boolean }) | undefined;
-  try {
-    nav?.vibrate?.(PATTERNS[kind]);
-  } catch {
-    // Feedback is a courtesy; a refusal changes nothing.
-  }
+  vibrate(PATTERNS[kind]);
 }

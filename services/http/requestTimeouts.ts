@@ -17,6 +17,8 @@ export interface RequestTimeouts {
   keyCheck: number;
   /** Each request to the account service (sign-in, session, cloud copies). */
   account: number;
+  /** The hosted integrations list and its votes and suggestions. */
+  integrations: number;
 }
 
 // A non-streamed answer of 4096 tokens takes up to about two minutes at the
@@ -31,6 +33,7 @@ const DEFAULTS: Readonly<RequestTimeouts> = Object.freeze({
   knowledge: 10_000,
   keyCheck: 15_000,
   account: 20_000,
+  integrations: 10_000,
 });
 
 let active: Readonly<RequestTimeouts> = DEFAULTS;
