@@ -16,7 +16,7 @@ if (reportDir) reporter.push(['json', { outputFile: join(resolve(reportDir), 'pl
 export default defineConfig({
   testDir: 'e2e',
   // WebKitWebDriver tests against the real app live there and run elsewhere.
-  testIgnore: ['native/**'],
+  testIgnore: ['native/**', 'sanitized/**'],
   globalSetup: './testing/requireBuild.ts',
   outputDir: 'test-results',
   fullyParallel: true,

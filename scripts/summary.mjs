@@ -1,51 +1,120 @@
 // Adds up the reports of every test layer into one line "N passed, N failed".
+// "passed" counts distinct test cases: the type check and the sanitizer
+// re-runs of cases already counted get lines of their own before it. "failed"
+// counts every failure, theirs included, so it is never 0 when anything
+// failed.
+//
+// scripts/test-all names in `expected` (one a line) every report a layer
+// that ran must write; a missing one is a failure, never a silent gap.
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 
 const dir = process.argv[2];
-let passed = 0;
-let failed = 0;
-const lines = [];
-
-function add(label, p, f) {
-  passed += p;
-  failed += f;
-  lines.push(`${label}: ${p} passed, ${f} failed`);
-}
-
 const read = (name) => (existsSync(join(dir, name)) ? readFileSync(join(dir, name), 'utf8') : null);
 
-const typecheck = read('typecheck');
-if (typecheck !== null) add('type check', typecheck.trim() === 'pass' ? 1 : 0, typecheck.trim() === 'pass' ? 0 : 1);
+// Reports of cases run a second time (under the sanitizers): shown, checked,
+// but not added to the count of cases.
+const reruns = new Set(['ctest-asan.xml']);
 
-for (const name of readdirSync(dir).filter((n) => n.endsWith('.xml')).sort()) {
-  const xml = read(name);
-  let p = 0;
-  let f = 0;
+function fromJunit(xml) {
+  let passed = 0;
+  let failed = 0;
   for (const match of xml.matchAll(/<testcase\b[^>]*?status="(\w+)"/g)) {
-    if (match[1] === 'run' || match[1] === 'passed') p += 1;
-    else if (match[1] !== 'notrun' && match[1] !== 'disabled') f += 1;
+    if (match[1] === 'run' || match[1] === 'passed') passed += 1;
+    else if (match[1] !== 'notrun' && match[1] !== 'disabled') failed += 1;
   }
-  add(name.replace(/\.xml$/, ''), p, f);
+  return { passed, failed, notes: [] };
 }
 
-for (const name of readdirSync(dir).filter((n) => n.startsWith('vitest') && n.endsWith('.json')).sort()) {
-  const report = JSON.parse(read(name));
-  add(name.replace(/\.json$/, ''), report.numPassedTests ?? 0, (report.numFailedTests ?? 0) + (report.numRuntimeErrorTestSuites ?? 0));
+// Vitest's JSON report. A test file that fails to load, or a suite whose
+// hook fails, fails no test case: it shows only as a failed file
+// (testResults[].status) and in numFailedTestSuites. Each such file counts
+// as one failure.
+function fromVitest(text) {
+  const report = JSON.parse(text);
+  const files = report.testResults ?? [];
+  const broken = files.filter(
+    (file) => file.status === 'failed' && !(file.assertionResults ?? []).some((test) => test.status === 'failed'),
+  );
+  let failed = (report.numFailedTests ?? 0) + broken.length;
+  // A failure the report names nowhere else still fails the layer.
+  if (failed === 0 && ((report.numFailedTestSuites ?? 0) > 0 || report.success === false)) failed = 1;
+  const notes = broken.map((file) => `failed to run: ${file.name}${file.message ? ` (${file.message.split('\n')[0]})` : ''}`);
+  return { passed: report.numPassedTests ?? 0, failed, notes };
 }
 
-const playwright = read('playwright.json');
-if (playwright !== null) {
-  const stats = JSON.parse(playwright).stats ?? {};
-  add('playwright', (stats.expected ?? 0) + (stats.flaky ?? 0), stats.unexpected ?? 0);
+function fromPlaywright(text) {
+  const stats = JSON.parse(text).stats ?? {};
+  return { passed: (stats.expected ?? 0) + (stats.flaky ?? 0), failed: stats.unexpected ?? 0, notes: [] };
+}
+
+function parse(name, text) {
+  if (name.endsWith('.xml')) return fromJunit(text);
+  if (name.startsWith('vitest') && name.endsWith('.json')) return fromVitest(text);
+  if (name === 'playwright.json') return fromPlaywright(text);
+  throw new Error(`no reader for the report ${name}`);
+}
+
+let passed = 0;
+let failed = 0;
+const caseLines = [];
+const ownLines = [];
+
+const expected = (read('expected') ?? '')
+  .split('\n')
+  .map((line) => line.trim())
+  .filter((line) => line !== '');
+if (expected.length === 0) {
+  ownLines.push('no layer said which report it writes (expected is missing or empty)');
+  failed += 1;
+}
+
+// A report no layer announced is still counted.
+const written = readdirSync(dir).filter((name) => /\.(xml|json)$/.test(name));
+for (const name of [...new Set([...expected, ...written])]) {
+  const label = name.replace(/\.(xml|json)$/, '');
+  if (name === 'typecheck') {
+    const result = (read(name) ?? '').trim();
+    if (result !== 'pass') failed += 1;
+    ownLines.push(`type check: ${result === 'pass' ? 'passed' : result === 'fail' ? 'FAILED' : 'no result written'}`);
+    continue;
+  }
+  const text = read(name);
+  if (text === null) {
+    const line = `${label}: no report written (the layer ran, so its results are unknown)`;
+    if (reruns.has(name)) {
+      failed += 1;
+      ownLines.push(`sanitizer re-runs, ${line}`);
+    } else {
+      failed += 1;
+      caseLines.push(line);
+    }
+    continue;
+  }
+  let result;
+  try {
+    result = parse(name, text);
+  } catch (error) {
+    result = { passed: 0, failed: 1, notes: [`unreadable report: ${String(error)}`] };
+  }
+  if (reruns.has(name)) {
+    failed += result.failed > 0 ? result.failed : result.passed === 0 ? 1 : 0;
+    ownLines.push(`sanitizer re-runs (${label}): ${result.passed} passed, ${result.failed} failed`);
+  } else {
+    passed += result.passed;
+    failed += result.failed;
+    caseLines.push(`${label}: ${result.passed} passed, ${result.failed} failed`);
+  }
+  for (const note of result.notes) caseLines.push(`  ${note}`);
 }
 
 const steps = read('failed-steps');
 if (steps !== null) {
-  const count = steps.trim().split('\n').length;
-  add('build steps', 0, count);
+  for (const step of steps.trim().split('\n')) ownLines.push(`step failed: ${step}`);
+  failed += steps.trim().split('\n').length;
 }
 
-for (const line of lines) console.log(`  ${line}`);
+for (const line of caseLines) console.log(`  ${line}`);
+for (const line of ownLines) console.log(line);
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 && passed > 0 ? 0 : 1);

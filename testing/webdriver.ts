@@ -24,6 +24,8 @@ export interface Driver {
    * builds print the page's console and what the window refused there.
    */
   waitForLine(pattern: RegExp, mark: number, timeoutMs?: number): Promise<string>;
+  /** Every line of the app's output after `mark` so far. */
+  lines(mark: number): string[];
   stop(): Promise<void>;
 }
 
@@ -72,6 +74,7 @@ export async function startDriver(env: Record<string, string>, wrapper: string[]
     url,
     process: child,
     mark: () => lines.length,
+    lines: (mark) => lines.slice(mark),
     waitForLine: (pattern, mark, timeoutMs = 20000) =>
       new Promise((resolve, reject) => {
         const found = (): string | undefined => lines.slice(mark).find((line) => pattern.test(line));

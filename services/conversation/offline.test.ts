@@ -18,6 +18,7 @@ beforeEach(() => {
 });
 
 afterEach(async () => {
+  vi.restoreAllMocks();
   await unload();
   setEngineFactory();
   resetStore();
@@ -53,15 +54,20 @@ describe('on-device model', () => {
     ]);
   });
 
-  test('a failing model is passed over silently', async () => {
-    await loadStandIn(() => {
+  test('a failing model is passed over silently: the steps below answer, and nothing reaches the console', async () => {
+    const requests = await loadStandIn(() => {
       throw new Error('device lost');
     });
+    const consoleSpies = (['log', 'info', 'warn', 'error', 'debug'] as const).map((level) =>
+      vi.spyOn(console, level).mockImplementation(() => undefined),
+    );
     await expect(handleOffline('what is on my calendar today')).resolves.toEqual({
       content: '📅 Calendar not available offline (no permissions).',
       source: 'local_command',
       confidence: 'high',
     });
+    expect(requests).toHaveLength(1);
+    for (const spy of consoleSpies) expect(spy).not.toHaveBeenCalled();
   });
 });
 

@@ -1,4 +1,4 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test } from 'vitest';
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test, vi } from 'vitest';
 import { closedPort, type FakeHandler } from '../../testing/fakeHttpServer';
 import { setSetting } from '../../storage/sqlite';
 import { resetStore, useFreshStore } from '../../testing/freshStore';
@@ -103,6 +103,38 @@ describe('chatWithPrivateServer', () => {
     server.answer(routes(replyJson({ choices: [{ message: { content: 'Hi' } }] }), models));
 
     await expect(chatWithPrivateServer(messages)).resolves.toEqual({ content: 'Hi', model: 'private' });
+    expect(JSON.parse(server.requests[1]?.body ?? '')).toMatchObject({ model: '' });
+  });
+
+  test('a model list that never comes is given up after 5 s, and the chat goes on without a model', async () => {
+    await configure(server.url, null, 'true');
+    let listGivenUp = false;
+    const listThatHangs: FakeHandler = (_request, response) => {
+      response.on('close', () => {
+        listGivenUp = true;
+      });
+    };
+    server.answer(routes(replyJson({ choices: [{ message: { content: 'Hi' } }] }), listThatHangs));
+    // Real input and output turns of the event loop: the fake clock stands still.
+    const turns = async (count: number): Promise<void> => {
+      for (let i = 0; i < count; i += 1) await new Promise((resolve) => setImmediate(resolve));
+    };
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    try {
+      const answer = chatWithPrivateServer(messages);
+      while (server.requests.length === 0) await turns(1);
+
+      await vi.advanceTimersByTimeAsync(4_999);
+      await turns(50);
+      expect([listGivenUp, server.requests.length]).toEqual([false, 1]);
+
+      await vi.advanceTimersByTimeAsync(1);
+      await expect(answer).resolves.toEqual({ content: 'Hi', model: 'private' });
+    } finally {
+      vi.useRealTimers();
+    }
+    expect(listGivenUp).toBe(true);
+    expect(server.requests.map((request) => request.path)).toEqual(['/v1/models', '/v1/chat/completions']);
     expect(JSON.parse(server.requests[1]?.body ?? '')).toMatchObject({ model: '' });
   });
 

@@ -134,16 +134,34 @@ describe('extractFactsInBackground', () => {
     expect(await readFile('MEMORY.md')).toBe('\n\n- [2025-03-01] 🎯 likes green tea');
   });
 
-  test('swallows every failure, bad arguments included', async () => {
+  test('swallows every failure: a refused write of the memory files, bad arguments', async () => {
+    const { storage } = useFreshStore();
     await setSetting('google_api_key', 'g-key');
-    google.answer(replyJson({ error: { message: 'quota' } }, 429));
-    proxy.answer(replyJson({ error: 'down' }, 503));
+    google.answer(gemini(JSON.stringify(RESULT)));
     const untyped = extractFactsInBackground as (...args: unknown[]) => void;
+    const unhandled: unknown[] = [];
+    const recordUnhandled = (reason: unknown): void => {
+      unhandled.push(reason);
+    };
+    process.on('unhandledRejection', recordUnhandled);
+    // The store is full: the write of MEMORY.md is refused.
+    const refusedWrite = vi.spyOn(storage, 'setItem').mockImplementation(() => {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    });
+    try {
+      expect(() => untyped(undefined, null)).not.toThrow();
+      extractFactsInBackground('I really like green tea', 'Noted!');
 
-    expect(() => untyped(undefined, null)).not.toThrow();
-    extractFactsInBackground('I really like green tea', 'Noted!');
-
-    await vi.waitFor(() => expect(proxy.requests).toHaveLength(1));
+      await vi.waitFor(() => expect(refusedWrite).toHaveBeenCalled());
+      // Node names a rejection nobody handled once the microtasks of its
+      // turn have run; a timer later it has had every chance to.
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      expect(unhandled).toEqual([]);
+    } finally {
+      process.off('unhandledRejection', recordUnhandled);
+      refusedWrite.mockRestore();
+    }
+    expect(google.requests).toHaveLength(1);
     expect(await readFile('MEMORY.md')).toBe('');
   });
 });

@@ -25,14 +25,19 @@ export function timeoutError(url: string, timeoutMs: number): Error {
  * layer's own error; running out of time gives timeoutError().
  */
 export async function fetchText(url: string, init: RequestInit, timeoutMs: number): Promise<FetchedText> {
-  const signal = AbortSignal.timeout(timeoutMs);
+  // A plain timer rather than AbortSignal.timeout(), so tests can run the
+  // clock with fake timers instead of waiting.
+  const controller = new AbortController();
+  const timer = setTimeout(() => controller.abort(), timeoutMs);
   try {
-    const response = await fetch(url, { ...init, signal });
+    const response = await fetch(url, { ...init, signal: controller.signal });
     const text = await response.text();
     return { status: response.status, ok: response.ok, text };
   } catch (error) {
-    if (signal.aborted) throw timeoutError(url, timeoutMs);
+    if (controller.signal.aborted) throw timeoutError(url, timeoutMs);
     throw error;
+  } finally {
+    clearTimeout(timer);
   }
 }
 

@@ -25,7 +25,11 @@ using testing::ScriptedResponse;
 using testing::Signal;
 using testing::unused_port;
 
-constexpr std::chrono::milliseconds kShortTimeout{300};
+// Where the server (or another probe's server) answers, the time-out never
+// runs out, however busy the machine. Where a call must time out, the part
+// the server does send still has seconds to arrive.
+constexpr std::chrono::milliseconds kAnswerTimeout{std::chrono::seconds(10)};
+constexpr std::chrono::milliseconds kGiveUpTimeout{std::chrono::seconds(2)};
 
 std::string localhost_url(int port) { return "http://localhost:" + std::to_string(port); }
 
@@ -43,7 +47,7 @@ std::vector<std::string> header_names(const testing::RecordedRequest& request) {
 
 TEST(ScanLocalAi, AnswersAnEmptyArrayWhenNothingListens) {
   const std::vector<ProbeTarget> probes = {{"A", unused_port()}, {"B", unused_port()}};
-  const auto result = scan_local_ai({.probes = probes, .timeout = kShortTimeout});
+  const auto result = scan_local_ai({.probes = probes, .timeout = kAnswerTimeout});
   ASSERT_TRUE(result.ok()) << result.error().message;
   EXPECT_EQ(result->dump(), "[]");
 }
@@ -133,7 +137,7 @@ TEST(ScanLocalAi, SkipsAListenerThatNeverAnswersAndGoesOn) {
   HttpTestServer answering;
   answering.on("/v1/models", json_answer(R"({"data":[{"id":"m"}]})"));
   const std::vector<ProbeTarget> probes = {{"Silent", silent.port()}, {"Answering", answering.port()}};
-  const auto result = scan_local_ai({.probes = probes, .timeout = kShortTimeout});
+  const auto result = scan_local_ai({.probes = probes, .timeout = kGiveUpTimeout});
   ASSERT_TRUE(result.ok()) << result.error().message;
   ASSERT_EQ(result->size(), 1U) << result->dump();
   EXPECT_EQ((*result)[0]["name"], "Answering");
@@ -322,7 +326,7 @@ TEST(ChatLocal, ErrorStatusWithAnUnreadableBodyGivesEmptyText) {
   // The head promises 100 bytes; 5 arrive and the connection stays silent.
   server.on("/v1/chat/completions",
             ScriptedResponse{.raw = "HTTP/1.1 503 Busy\r\nContent-Length: 100\r\n\r\nhello", .hold_open = true});
-  const auto result = chat_local(chat_args(localhost_url(server.port())), {.timeout = kShortTimeout});
+  const auto result = chat_local(chat_args(localhost_url(server.port())), {.timeout = kGiveUpTimeout});
   ASSERT_FALSE(result.ok());
   EXPECT_EQ(result.error().message, "Server error (503): ");
 }
@@ -374,25 +378,28 @@ TEST(ChatLocal, ClientErrorsCarryTheClientsOwnText) {
   struct Case {
     const char* name;
     std::string url;
+    std::chrono::milliseconds timeout;
     std::string expected_start;
     std::string expected_part;
   };
   const Case cases[] = {
-      {"200 but not JSON", localhost_url(not_json.port()), "error decoding response body: ", "invalid literal"},
-      {"connection refused", "http://127.0.0.1:" + std::to_string(closed),
+      {"200 but not JSON", localhost_url(not_json.port()), kAnswerTimeout,
+       "error decoding response body: ", "invalid literal"},
+      {"connection refused", "http://127.0.0.1:" + std::to_string(closed), kAnswerTimeout,
        "error sending request to http://127.0.0.1:", "/v1/chat/completions: "},
-      {"no answer in time", localhost_url(silent.port()), "request to http://localhost:", "timed out after 300 ms"},
-      {"body stalls", localhost_url(stalled_body.port()),
-       "request to http://localhost:", "timed out after 300 ms while reading the response body"},
-      {"not an address", "not a url", "invalid URL `not a url/v1/chat/completions`: ", ""},
-      {"unsupported scheme", "ftp://127.0.0.1",
+      {"no answer in time", localhost_url(silent.port()), kGiveUpTimeout,
+       "request to http://localhost:", "timed out after 2 s"},
+      {"body stalls", localhost_url(stalled_body.port()), kGiveUpTimeout,
+       "request to http://localhost:", "timed out after 2 s while reading the response body"},
+      {"not an address", "not a url", kAnswerTimeout, "invalid URL `not a url/v1/chat/completions`: ", ""},
+      {"unsupported scheme", "ftp://127.0.0.1", kAnswerTimeout,
        "invalid URL `ftp://127.0.0.1/v1/chat/completions`: ", "only http and https"},
-      {"credentials kept out of the text", "http://user:secret@127.0.0.1:" + std::to_string(closed),
+      {"credentials kept out of the text", "http://user:secret@127.0.0.1:" + std::to_string(closed), kAnswerTimeout,
        "error sending request to http://127.0.0.1:", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto result = chat_local(chat_args(c.url), {.timeout = kShortTimeout});
+    const auto result = chat_local(chat_args(c.url), {.timeout = c.timeout});
     ASSERT_FALSE(result.ok());
     const std::string& text = result.error().message;
     EXPECT_TRUE(text.starts_with(c.expected_start)) << text;

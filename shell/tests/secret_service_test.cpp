@@ -16,6 +16,7 @@
 #include "linux/data_paths.hpp"
 #include "linux/gobject_ptr.hpp"
 #include "linux/secret_service_backend.hpp"
+#include "silent_keyring.hpp"
 #include "temp_dir.hpp"
 
 namespace corvanta::gtk {
@@ -317,49 +318,10 @@ TEST(DataPaths, AFileInPlaceOfTheFolderIsAnError) {
 
 // ------------------------------------------------------ a keyring that hangs ----
 
-// Owns the Secret Service's name on the private bus and never answers.
-class SilentKeyring {
- public:
-  SilentKeyring() {
-    GError* error = nullptr;
-    connection_.reset(g_dbus_connection_new_for_address_sync(
-        std::getenv("DBUS_SESSION_BUS_ADDRESS"),
-        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, nullptr, &error));
-    EXPECT_EQ(error, nullptr) << error_text(error);
-    if (error != nullptr) {
-      g_error_free(error);
-      return;
-    }
-    g_dbus_connection_add_filter(connection_.get(), &SilentKeyring::swallow_calls, nullptr, nullptr);
-    GVariant* reply = g_dbus_connection_call_sync(connection_.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                  "org.freedesktop.DBus", "RequestName",
-                                                  g_variant_new("(su)", "org.freedesktop.secrets", 0U),
-                                                  G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
-    EXPECT_EQ(error, nullptr) << error_text(error);
-    if (error != nullptr) {
-      g_error_free(error);
-      return;
-    }
-    g_variant_unref(reply);
-  }
-
- private:
-  static GDBusMessage* swallow_calls(GDBusConnection*, GDBusMessage* message, gboolean incoming, gpointer) {
-    if (incoming && g_dbus_message_get_message_type(message) == G_DBUS_MESSAGE_TYPE_METHOD_CALL) {
-      g_object_unref(message);
-      return nullptr;
-    }
-    return message;
-  }
-
-  GObjectPtr<GDBusConnection> connection_;
-};
-
 TEST(UnresponsiveKeyring, GivesUpAtTheDeadlineAndTheServiceFallsBack) {
   require_session({"no-keyring"});
-  SilentKeyring silent;
+  const testing::SilentKeyring silent;
+  ASSERT_EQ(silent.error(), "");
   auto backend = make_secret_service_credential_backend(std::chrono::milliseconds(300));
 
   EXPECT_EQ(error_of(backend->check()),
