@@ -8,7 +8,7 @@ import { extname, join, normalize } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import preact from '@preact/preset-vite';
 import { build } from 'vite';
-import { sendText, startFakeServer, type FakeHandler, type RecordedRequest } from './fakeHttpServer';
+import { sendJson, sendText, startFakeServer, type FakeHandler, type RecordedRequest } from './fakeHttpServer';
 
 const ROOT = fileURLToPath(new URL('..', import.meta.url));
 const PAGE = 'testing/appHarness/index.html';
@@ -37,6 +37,8 @@ export async function startAppHarness(): Promise<AppHarness> {
   let api: FakeHandler = (_request, response) => sendText(response, 503, 'no answer chosen');
   const server = await startFakeServer(async (request, response) => {
     const path = new URL(request.path, 'http://page').pathname;
+    // The chat tab asks for the knowledge feed at start: nothing new.
+    if (path === '/api/knowledge') return sendJson(response, 200, { articles: [], version: 0 });
     if (path.startsWith('/api/')) return api(request, response);
     const file = normalize(join(outDir, decodeURIComponent(path)));
     if (!file.startsWith(outDir)) return sendText(response, 404, 'not found');
@@ -48,7 +50,7 @@ export async function startAppHarness(): Promise<AppHarness> {
   });
   return {
     pageUrl: `${server.url}/${PAGE}`,
-    apiRequests: () => server.requests.filter((request) => request.path.startsWith('/api/')),
+    apiRequests: () => server.requests.filter((request) => request.path.startsWith('/api/') && !request.path.startsWith('/api/knowledge')),
     answerApi(handler) {
       api = handler;
     },

@@ -2,16 +2,13 @@
 // the quick commands and the screens. The backdrop, Escape or a choice close
 // it; focus moves into it and back to the menu button afterwards.
 import { useEffect, useRef } from 'preact/hooks';
+import { focusableIn, wrapTabInside } from '../ui/focusTrap';
 import { QUICK_COMMANDS, SCREEN_SHORTCUTS, type QuickCommand, type ScreenShortcut } from './quickCommands';
 
 interface QuickCommandSheetProps {
   onClose: () => void;
   onCommand: (command: QuickCommand) => void;
   onScreen: (shortcut: ScreenShortcut) => void;
-}
-
-function focusables(root: HTMLElement): HTMLElement[] {
-  return Array.from(root.querySelectorAll<HTMLElement>('button:not([disabled])'));
 }
 
 export function QuickCommandSheet({ onClose, onCommand, onScreen }: QuickCommandSheetProps) {
@@ -22,23 +19,13 @@ export function QuickCommandSheet({ onClose, onCommand, onScreen }: QuickCommand
   useEffect(() => {
     const root = sheet.current;
     if (!root) return;
-    focusables(root)[0]?.focus();
+    focusableIn(root)[0]?.focus();
     const onKey = (event: KeyboardEvent) => {
       if (event.key === 'Escape') {
         event.preventDefault();
         close.current();
-      } else if (event.key === 'Tab') {
-        const items = focusables(root);
-        const first = items[0];
-        const last = items[items.length - 1];
-        if (!first || !last) return;
-        if (event.shiftKey && document.activeElement === first) {
-          event.preventDefault();
-          last.focus();
-        } else if (!event.shiftKey && document.activeElement === last) {
-          event.preventDefault();
-          first.focus();
-        }
+      } else {
+        wrapTabInside(root, event);
       }
     };
     document.addEventListener('keydown', onKey);

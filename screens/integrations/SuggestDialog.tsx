@@ -3,11 +3,8 @@
 // the suggestion is being sent it shows "Sending..." and stays open.
 import { useEffect, useRef } from 'preact/hooks';
 import { dialogOpen } from '../ui/dialogs';
+import { wrapTabInside } from '../ui/focusTrap';
 import type { IntegrationsModel } from './integrationsModel';
-
-function focusable(root: HTMLElement): HTMLElement[] {
-  return Array.from(root.querySelectorAll<HTMLElement>('button:not([disabled]), input:not([disabled]), textarea:not([disabled])'));
-}
 
 export function SuggestDialog({ model, onSubmit }: { model: IntegrationsModel; onSubmit: () => void }) {
   const panel = useRef<HTMLDivElement>(null);
@@ -24,18 +21,8 @@ export function SuggestDialog({ model, onSubmit }: { model: IntegrationsModel; o
       if (event.key === 'Escape') {
         event.preventDefault();
         model.closeDialog();
-      } else if (event.key === 'Tab') {
-        const items = focusable(root);
-        const first = items[0];
-        const last = items[items.length - 1];
-        if (!first || !last) return;
-        if (event.shiftKey && document.activeElement === first) {
-          event.preventDefault();
-          last.focus();
-        } else if (!event.shiftKey && document.activeElement === last) {
-          event.preventDefault();
-          first.focus();
-        }
+      } else {
+        wrapTabInside(root, event);
       }
     };
     document.addEventListener('keydown', onKey);

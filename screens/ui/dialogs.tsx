@@ -5,6 +5,7 @@
 // lives in a button's onPress or in askText's callback, which run after the
 // dialog has closed and focus has gone back to where it was.
 import { computed, signal } from '@preact/signals';
+import { focusableIn, wrapTabInside } from './focusTrap';
 import { useEffect, useRef } from 'preact/hooks';
 import type { JSX } from 'preact';
 import './dialogs.css';
@@ -86,10 +87,6 @@ function close(request: DialogRequest, action?: () => void): void {
   action?.();
 }
 
-function focusable(root: HTMLElement): HTMLElement[] {
-  return Array.from(root.querySelectorAll<HTMLElement>('button:not([disabled]), input:not([disabled]), [tabindex]:not([tabindex="-1"])'));
-}
-
 // Keeps Tab and Shift+Tab inside the dialog, and pulls focus back if a click
 // elsewhere took it. Once the dialog has closed (it may still be drawn for a
 // moment) it lets focus go back to the opener.
@@ -104,25 +101,14 @@ function useFocusTrap(id: number, panel: { current: HTMLElement | null }, onEsca
         event.preventDefault();
         event.stopPropagation();
         escape.current();
-      } else if (event.key === 'Tab') {
-        const items = focusable(root);
-        const first = items[0];
-        const last = items[items.length - 1];
-        if (!first || !last) return;
-        const inside = root.contains(document.activeElement);
-        if (event.shiftKey && (document.activeElement === first || !inside)) {
-          event.preventDefault();
-          last.focus();
-        } else if (!event.shiftKey && (document.activeElement === last || !inside)) {
-          event.preventDefault();
-          first.focus();
-        }
+      } else {
+        wrapTabInside(root, event);
       }
     };
     const onFocusIn = (event: FocusEvent) => {
       const root = panel.current;
       if (!root || queue.value[0]?.id !== id) return;
-      if (event.target instanceof Node && !root.contains(event.target)) focusable(root)[0]?.focus();
+      if (event.target instanceof Node && !root.contains(event.target)) focusableIn(root)[0]?.focus();
     };
     document.addEventListener('keydown', onKey, true);
     document.addEventListener('focusin', onFocusIn);

@@ -1,5 +1,5 @@
 // Runs before the app's own entry: the hosted service is this page's own
-// server, the on-device runtime gets the stand-in engine (exposed to the test
+// server (also for the knowledge feed), the on-device runtime gets the stand-in engine (exposed to the test
 // as corvantaEngine), and onboarding counts as done unless ?onboarding is given.
 import { configureServices } from '../../platform/config';
 import { setEngineFactory } from '../../services/conversation/webllm';
@@ -10,7 +10,8 @@ declare global {
 }
 
 const params = new URLSearchParams(location.search);
-configureServices({ proxyBaseUrl: location.origin });
+// The chat tab syncs the knowledge feed at start; it goes to the same server.
+configureServices({ proxyBaseUrl: location.origin, knowledgeBaseUrl: location.origin });
 const kit = createStandInEngineKit();
 setEngineFactory(kit.factory);
 globalThis.corvantaEngine = kit;
