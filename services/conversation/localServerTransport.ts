@@ -5,7 +5,7 @@
 // server on the local network is not blocked as mixed content. In a plain
 // browser the page's own fetch makes them.
 import { hasNativeShell } from '../../platform/bridge';
-import { DEFAULT_PROBES } from '../../platform/commandStandIns';
+import { DEFAULT_PROBES, type ProbeTarget } from '../../platform/commandStandIns';
 import { errorText } from '../../platform/errorText';
 import { invoke } from '../../platform/invoke';
 import { fetchText } from '../http/outsideFetch';
@@ -14,6 +14,21 @@ import { fetchText } from '../http/outsideFetch';
 export const MODEL_LIST_TIMEOUT_MS = 10_000;
 /** Each local probe's time-out; the native scan uses the same. */
 export const PROBE_TIMEOUT_MS = 3_000;
+
+interface LocalProbes {
+  targets: readonly ProbeTarget[];
+  /** Host of the probe addresses and of the found server's address. */
+  host: string;
+  timeoutMs: number;
+}
+
+const DEFAULT_LOCAL_PROBES: LocalProbes = { targets: DEFAULT_PROBES, host: 'localhost', timeoutMs: PROBE_TIMEOUT_MS };
+let localProbes = DEFAULT_LOCAL_PROBES;
+
+/** Points the page's own probes elsewhere (tests, whose fake servers sit on free ports); nothing given restores the defaults. */
+export function configureLocalProbes(overrides: Partial<LocalProbes> = {}): void {
+  localProbes = { ...DEFAULT_LOCAL_PROBES, ...overrides };
+}
 
 export interface FoundServer {
   name: string;
@@ -62,14 +77,15 @@ export async function listServerModels(address: string, apiKey?: string): Promis
   }
   const headers: Record<string, string> = { 'Content-Type': 'application/json' };
   if (apiKey) headers.Authorization = `Bearer ${apiKey}`;
-  const { ok, status, text } = await fetchText(`${base}/v1/models`, { headers }, MODEL_LIST_TIMEOUT_MS);
+  // A redirect is not followed: the user connects to the address they typed.
+  const { ok, status, text } = await fetchText(`${base}/v1/models`, { headers, redirect: 'error' }, MODEL_LIST_TIMEOUT_MS);
   if (!ok) throw new Error(`HTTP ${status}`);
   return listedModelNames(JSON.parse(text));
 }
 
-async function probeInPage(port: number): Promise<string[]> {
+async function probeInPage(base: string): Promise<string[]> {
   try {
-    const { ok, text } = await fetchText(`http://localhost:${port}/v1/models`, {}, PROBE_TIMEOUT_MS);
+    const { ok, text } = await fetchText(`${base}/v1/models`, {}, localProbes.timeoutMs);
     return ok ? listedModelNames(JSON.parse(text)) : [];
   } catch {
     // Refused, timed out or not JSON: this candidate simply does not count.
@@ -92,9 +108,10 @@ export async function findLocalServer(): Promise<FoundServer | null> {
       return null;
     }
   }
-  for (const { name, port } of DEFAULT_PROBES) {
-    const models = await probeInPage(port);
-    if (models.length > 0) return { name, port, url: `http://localhost:${port}`, models };
+  for (const { name, port } of localProbes.targets) {
+    const url = `http://${localProbes.host}:${port}`;
+    const models = await probeInPage(url);
+    if (models.length > 0) return { name, port, url, models };
   }
   return null;
 }

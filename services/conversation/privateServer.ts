@@ -8,7 +8,6 @@ import { fetchText } from '../http/outsideFetch';
 import type { ChatMessage } from './providers';
 import { getRequestTimeouts } from '../http/requestTimeouts';
 import { textAt } from '../http/replyFields';
-import { listServerModels } from './localServerTransport';
 
 export interface PrivateServerConfig {
   /** The address as typed, with one trailing "/" removed. */
@@ -50,8 +49,11 @@ function authorization(config: PrivateServerConfig): Record<string, string> {
  * ("model is required"), while others pick their loaded model themselves.
  */
 async function firstListedModel(config: PrivateServerConfig): Promise<string> {
-  if (hasNativeShell()) return (await listServerModels(config.url, config.apiKey).catch(() => []))[0] ?? '';
   try {
+    if (hasNativeShell()) {
+      const reply = await invoke('list_local_models', { url: config.url, apiKey: config.apiKey ?? null });
+      return textAt(reply, 'data', 0, 'id') ?? '';
+    }
     const { ok, text } = await fetchText(
       `${config.url}/v1/models`,
       { headers: authorization(config) },
