@@ -1,13 +1,10 @@
 // The short setup guide shown when no local AI server answered the probe.
 // Its "enable browser access" command names this app's own origin, never
 // "*": a wildcard would let every web page the user visits use their server.
+import { APP_ORIGIN, webViewPlatformName } from '../chat/setupGuide';
 
 /** Where Ollama is downloaded; opened in the system browser. */
 export const OLLAMA_DOWNLOAD = 'https://ollama.com/download';
-
-function isMac(): boolean {
-  return typeof navigator !== 'undefined' && navigator.platform.includes('Mac');
-}
 
 /** The command and note of step 3, for this platform and this app's origin. */
 export function originsStep(mac: boolean, origin: string): { command: string; note: string } {
@@ -23,7 +20,7 @@ const RECOMMENDED: [string, string][] = [
 ];
 
 export function SetupGuide() {
-  const step3 = originsStep(isMac(), window.location.origin);
+  const step3 = originsStep(webViewPlatformName().includes('Mac'), APP_ORIGIN);
   return (
     <div class="cv-pai-guide" role="region" aria-labelledby="cv-pai-guide-title">
       <h3 id="cv-pai-guide-title" class="cv-pai-guide-title">
