@@ -5,7 +5,7 @@
 // server on the local network is not blocked as mixed content. In a plain
 // browser the page's own fetch makes them.
 import { hasNativeShell } from '../../platform/bridge';
-import { DEFAULT_PROBES, type ProbeTarget } from '../../platform/commandStandIns';
+import { LOCAL_SERVER_PROBES, type ProbeTarget } from '../../platform/contract';
 import { errorText } from '../../platform/errorText';
 import { invoke } from '../../platform/invoke';
 import { fetchText } from '../http/outsideFetch';
@@ -22,7 +22,7 @@ interface LocalProbes {
   timeoutMs: number;
 }
 
-const DEFAULT_LOCAL_PROBES: LocalProbes = { targets: DEFAULT_PROBES, host: 'localhost', timeoutMs: PROBE_TIMEOUT_MS };
+const DEFAULT_LOCAL_PROBES: LocalProbes = { targets: LOCAL_SERVER_PROBES, host: 'localhost', timeoutMs: PROBE_TIMEOUT_MS };
 let localProbes = DEFAULT_LOCAL_PROBES;
 
 /** Points the page's own probes elsewhere (tests, whose fake servers sit on free ports); nothing given restores the defaults. */
