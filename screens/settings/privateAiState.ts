@@ -23,6 +23,8 @@ export function createPrivateAiState() {
     testing: signal(false),
     scanning: signal(false),
     panelOpen: signal(false),
+    /** Set by the first probe, test or disconnect: what the settings said before is stale from then on. */
+    acted: signal(false),
   };
 }
 
@@ -35,9 +37,11 @@ export async function loadPrivateAi(state: PrivateAiState): Promise<void> {
     getSetting('private_server_key'),
     getSetting('private_server_enabled'),
   ]);
-  state.address.value = url ?? '';
-  state.key.value = key ?? '';
-  state.connected.value = enabled === 'true';
+  // The credential store may answer after the user has typed or pressed a
+  // button (the system keyring can be slow); the read must not undo that.
+  if (!state.address.value) state.address.value = url ?? '';
+  if (!state.key.value) state.key.value = key ?? '';
+  if (!state.acted.value) state.connected.value = enabled === 'true';
 }
 
 /** Tests the typed address by listing its models; a working one is stored and used. */
@@ -48,6 +52,7 @@ export async function testConnection(state: PrivateAiState): Promise<void> {
     return;
   }
   const key = state.key.value.trim();
+  state.acted.value = true;
   state.testing.value = true;
   state.status.value = '🔄 Testing connection...';
   try {
@@ -75,6 +80,7 @@ export function connectCustom(state: PrivateAiState): Promise<void> {
 
 /** "⚡ Connect Your Computer": the first well-known local server with models is stored and used. */
 export async function connectComputer(state: PrivateAiState): Promise<void> {
+  state.acted.value = true;
   state.scanning.value = true;
   state.status.value = '🔍 Scanning your computer...';
   try {
@@ -101,6 +107,7 @@ export async function connectComputer(state: PrivateAiState): Promise<void> {
 
 /** "Disconnect": the server is no longer used and its address and key are forgotten. */
 export async function disconnect(state: PrivateAiState): Promise<void> {
+  state.acted.value = true;
   await setSetting('private_server_url', '');
   await setSetting('private_server_key', '');
   await setSetting('private_server_enabled', 'false');
