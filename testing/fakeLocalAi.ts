@@ -23,7 +23,7 @@ export function refusingOrigins(handler: FakeHandler): FakeHandler {
 }
 
 /** A server on `host` that lists `ids` at `/v1/models` and answers chat with `reply`. */
-export function startFakeLocalAi(ids: string[], host = '127.0.0.1', reply = 'Hello from your own server'): Promise<FakeServer> {
+export function startFakeLocalAi(ids: string[], host = '127.0.0.1', reply = 'Hello from your own server', port?: number): Promise<FakeServer> {
   return startFakeServer(
     refusingOrigins((request, response) => {
       if (request.method === 'GET' && request.path === '/v1/models') return sendJson(response, 200, modelList(ids));
@@ -34,6 +34,7 @@ export function startFakeLocalAi(ids: string[], host = '127.0.0.1', reply = 'Hel
       return sendText(response, 404, '404 page not found');
     }),
     host,
+    { port },
   );
 }
 
