@@ -81,6 +81,7 @@ test.describe('settings page', () => {
       '🧠 Memory Files',
       '🧹 Memory Tools',
       '🔐 Data & Privacy',
+      '🔒 Private AI',
       '☁️ Cloud Backup & Sync',
       '⚠️ Danger Zone',
     ]);

@@ -1,4 +1,4 @@
-// Page-side stand-ins for the two native commands, used where there is no
+// Page-side stand-ins for the native commands, used where there is no
 // native shell (a plain browser, the development server, unit tests). They
 // behave like the native commands, refuse bad calls with the shell's texts,
 // and go through the page's own fetch, so servers without CORS headers stay
@@ -6,6 +6,7 @@
 import { decodeBody, truncateUtf8 } from './bodyText';
 import {
   checkChatLocalArgs,
+  checkListLocalModelsArgs,
   checkNamedArguments,
   isCommandName,
   type CommandName,
@@ -23,6 +24,7 @@ export interface StandInOptions {
   host?: string;
   scanTimeoutMs?: number;
   chatTimeoutMs?: number;
+  modelListTimeoutMs?: number;
 }
 
 export interface CommandStandIns {
@@ -77,6 +79,7 @@ export function createCommandStandIns(options: StandInOptions = {}): CommandStan
   const host = options.host ?? 'localhost';
   const scanTimeoutMs = options.scanTimeoutMs ?? 3_000;
   const chatTimeoutMs = options.chatTimeoutMs ?? 120_000;
+  const modelListTimeoutMs = options.modelListTimeoutMs ?? 10_000;
 
   async function scanLocalAi(): Promise<LocalServerEntry[]> {
     const entries: LocalServerEntry[] = [];
@@ -127,11 +130,35 @@ export function createCommandStandIns(options: StandInOptions = {}): CommandStan
     }
   }
 
+  async function listLocalModels(rawArgs: unknown): Promise<unknown> {
+    const args = checkListLocalModelsArgs(rawArgs);
+    if (typeof args === 'string') return fail(args);
+    const base = args.url.endsWith('/') ? args.url.slice(0, -1) : args.url;
+    const headers: Record<string, string> = { 'Content-Type': 'application/json' };
+    if (typeof args.apiKey === 'string') headers.Authorization = `Bearer ${args.apiKey}`;
+    try {
+      const response = await fetch(`${base}/v1/models`, { headers, redirect: 'error', signal: AbortSignal.timeout(modelListTimeoutMs) });
+      if (response.status < 200 || response.status > 299) {
+        await response.body?.cancel();
+        return fail(`HTTP ${response.status}`);
+      }
+      const text = await response.text();
+      try {
+        return JSON.parse(text) as unknown;
+      } catch (error) {
+        return fail(`error decoding response body: ${errorText(error)}`);
+      }
+    } catch (error) {
+      return fail(errorText(error));
+    }
+  }
+
   // Refused in the shell's order: a command group, an unknown name, then the arguments.
   function run(name: string, args: unknown): Promise<unknown> {
     if (commandGroupOf(name)) return fail(errorTexts.commandNotAllowed(name));
     if (!isCommandName(name)) return fail(errorTexts.unknownCommand(name));
     if (name === 'chat_local') return chatLocal(args);
+    if (name === 'list_local_models') return listLocalModels(args);
     // Takes no arguments, but they must still be named ones.
     const given = checkNamedArguments(name, args);
     return typeof given === 'string' ? fail(given) : scanLocalAi();

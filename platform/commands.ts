@@ -24,16 +24,24 @@ export interface ChatLocalArgs {
   apiKey?: string | null;
 }
 
+export interface ListLocalModelsArgs {
+  /** Base address; one trailing "/" is dropped before "/v1/models" is appended. */
+  url: string;
+  /** Bearer key; absent or null sends no Authorization header. */
+  apiKey?: string | null;
+}
+
 export interface CommandMap {
   scan_local_ai: { args: Record<string, never>; result: LocalServerEntry[] };
   chat_local: { args: ChatLocalArgs; result: unknown };
+  list_local_models: { args: ListLocalModelsArgs; result: unknown };
 }
 
 export type CommandName = keyof CommandMap;
 export type CommandArgs<K extends CommandName> = CommandMap[K]['args'];
 export type CommandResult<K extends CommandName> = CommandMap[K]['result'];
 
-export const COMMAND_NAMES: readonly CommandName[] = ['scan_local_ai', 'chat_local'];
+export const COMMAND_NAMES: readonly CommandName[] = ['scan_local_ai', 'chat_local', 'list_local_models'];
 
 /** Byte-for-byte match, as the native dispatcher does. */
 export function isCommandName(name: unknown): name is CommandName {
@@ -73,6 +81,20 @@ export function checkChatLocalArgs(args: unknown): ChatLocalArgs | string {
     messages: given.messages as unknown[],
     apiKey: apiKey ?? null,
   };
+}
+
+/** Checked arguments of `list_local_models`, or the error text naming the bad one. */
+export function checkListLocalModelsArgs(args: unknown): ListLocalModelsArgs | string {
+  const command = 'list_local_models';
+  const given = checkNamedArguments(command, args);
+  if (typeof given === 'string') return given;
+  if (given.url === undefined) return errorTexts.commandArgumentMissing(command, 'url');
+  if (typeof given.url !== 'string') return errorTexts.commandArgumentWrongType(command, 'url', expectedType('string'), given.url);
+  const apiKey = given.apiKey;
+  if (apiKey !== undefined && apiKey !== null && typeof apiKey !== 'string') {
+    return errorTexts.commandArgumentWrongType(command, 'apiKey', expectedType('string', true), apiKey);
+  }
+  return { url: given.url, apiKey: apiKey ?? null };
 }
 
 function isLocalServerEntry(value: unknown): value is LocalServerEntry {

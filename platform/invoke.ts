@@ -7,7 +7,7 @@ import { isValidResult, type CommandArgs, type CommandName, type CommandResult }
 import { fail } from './errorText';
 import { callNative } from './ipc';
 
-export type { ChatLocalArgs, CommandName, LocalServerEntry } from './commands';
+export type { ChatLocalArgs, CommandName, ListLocalModelsArgs, LocalServerEntry } from './commands';
 
 let standIns: CommandStandIns | null = null;
 

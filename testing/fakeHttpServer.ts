@@ -40,6 +40,8 @@ export interface FakeServerOptions {
    * page in a browser, where the page's origin differs from the fake's.
    */
   cors?: boolean;
+  /** A fixed port (a well-known server's own); fails when it is taken. Ephemeral when not given. */
+  port?: number;
 }
 
 function allowAnyOrigin(response: ServerResponse): void {
@@ -75,7 +77,13 @@ export async function startFakeServer(handler: FakeHandler, host = '127.0.0.1', 
       });
     });
   });
-  await new Promise<void>((resolve) => server.listen(0, host, resolve));
+  await new Promise<void>((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(options.port ?? 0, host, () => {
+      server.off('error', reject);
+      resolve();
+    });
+  });
   const { port } = server.address() as AddressInfo;
   return {
     url: `http://${host}:${port}`,

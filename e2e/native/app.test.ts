@@ -214,8 +214,8 @@ describe('native bridge, through the interface platform client', () => {
   });
 
   test.each([
-    ['Scan_local_ai', {}, 'unknown command `Scan_local_ai`: the native side offers only `chat_local` and `scan_local_ai`'],
-    ['chat_local ', {}, 'unknown command `chat_local `: the native side offers only `chat_local` and `scan_local_ai`'],
+    ['Scan_local_ai', {}, 'unknown command `Scan_local_ai`: the native side offers only `chat_local`, `list_local_models` and `scan_local_ai`'],
+    ['chat_local ', {}, 'unknown command `chat_local `: the native side offers only `chat_local`, `list_local_models` and `scan_local_ai`'],
     ['plugin:shell|open', { path: 'https://example.com' }, 'command `plugin:shell|open` not allowed: no permission is granted to this window'],
     ['chat_local', { model: 'm', messages: [] }, 'invalid args `url` for command `chat_local`: missing required key'],
     ['chat_local', { url: 'http://127.0.0.1:9', model: 'm', messages: [], apiKey: 5 }, 'invalid args `apiKey` for command `chat_local`: expected a string or null, found a number'],

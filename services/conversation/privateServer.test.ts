@@ -5,6 +5,8 @@ import { resetStore, useFreshStore } from '../../testing/freshStore';
 import { chatWithPrivateServer, getPrivateServerConfig, isPrivateServerActive } from './privateServer';
 import type { ChatMessage } from './providers';
 import { configureRequestTimeouts } from '../http/requestTimeouts';
+import { truncateUtf8 } from '../../platform/bodyText';
+import { installStandInShell, refusingOrigins } from '../../testing/fakeLocalAi';
 import { hang, replyJson, replyText, startFakeService, type FakeService } from '../../testing/fakeService';
 
 let server: FakeService;
@@ -174,6 +176,50 @@ describe('chatWithPrivateServer', () => {
   ])('%s fails the call', async (_name, arrange, message) => {
     await configure(server.url, null, 'true');
     await arrange();
+    await expect(chatWithPrivateServer(messages, 'm')).rejects.toThrow(message);
+  });
+});
+
+describe('chatWithPrivateServer in the native shell', () => {
+  // The stand-in shell makes its requests from Node, like the shell, with no page origin.
+  let shell: Awaited<ReturnType<typeof installStandInShell>> | null = null;
+  beforeEach(async () => {
+    shell = await installStandInShell({});
+  });
+  afterEach(async () => {
+    await shell?.uninstall();
+    shell = null;
+  });
+
+  test('goes through chat_local with the key, and asks the model list first when no model is named', async () => {
+    await configure(`${server.url}/`, 'sk-local', 'true');
+    server.answer(refusingOrigins(routes(replyJson(ANSWER), replyJson({ data: [{ id: 'qwen2.5:7b' }] }))));
+
+    await expect(chatWithPrivateServer(messages)).resolves.toEqual({ content: 'Hello!', model: 'llama3.2:3b' });
+
+    expect(server.requests.map((request) => [request.method, request.path, request.headers.authorization])).toEqual([
+      ['GET', '/v1/models', 'Bearer sk-local'],
+      ['POST', '/v1/chat/completions', 'Bearer sk-local'],
+    ]);
+    expect(JSON.parse(server.requests[1]?.body ?? '')).toEqual({ model: 'qwen2.5:7b', messages, max_tokens: 4096, temperature: 0.7 });
+  });
+
+  test('an empty key sends no Authorization header', async () => {
+    await configure(server.url, '', 'true');
+    server.answer(replyJson(ANSWER));
+    await chatWithPrivateServer(messages, 'm');
+    expect(server.only().headers).not.toHaveProperty('authorization');
+  });
+
+  const page = `<html>${'é'.repeat(100)}${'x'.repeat(187)}</html>`;
+
+  test.each<[string, FakeHandler, string | RegExp]>([
+    // The shell cuts the body to 200 bytes of UTF-8.
+    ['an error status with a long page', replyText(page, 500, 'text/html'), `Private server error (500): ${truncateUtf8(page, 200)}`],
+    ['a success status with a body that is not JSON', replyText('<html>ok</html>'), /decoding/],
+  ])('%s fails with a clear message', async (_name, handler, message) => {
+    await configure(server.url, null, 'true');
+    server.answer(handler);
     await expect(chatWithPrivateServer(messages, 'm')).rejects.toThrow(message);
   });
 });

@@ -1,5 +1,8 @@
 // The user's private OpenAI-compatible server (Ollama, LM Studio, ...): its
 // configuration from the settings, and one chat request to it.
+import { hasNativeShell } from '../../platform/bridge';
+import { errorText } from '../../platform/errorText';
+import { invoke } from '../../platform/invoke';
 import { getSetting } from '../../storage/sqlite';
 import { fetchText } from '../http/outsideFetch';
 import type { ChatMessage } from './providers';
@@ -47,6 +50,10 @@ function authorization(config: PrivateServerConfig): Record<string, string> {
  */
 async function firstListedModel(config: PrivateServerConfig): Promise<string> {
   try {
+    if (hasNativeShell()) {
+      const reply = await invoke('list_local_models', { url: config.url, apiKey: config.apiKey ?? null });
+      return textAt(reply, 'data', 0, 'id') ?? '';
+    }
     const { ok, text } = await fetchText(
       `${config.url}/v1/models`,
       { headers: authorization(config) },
@@ -63,10 +70,33 @@ function firstCharacters(text: string, max: number): string {
   return Array.from(text).slice(0, max).join('');
 }
 
+/**
+ * The server's reply through the shell's `chat_local`, which carries no page
+ * origin. Its "Server error (status): text" becomes this client's own text.
+ */
+async function chatThroughShell(config: PrivateServerConfig, messages: ChatMessage[], model: string): Promise<unknown> {
+  try {
+    return await invoke('chat_local', { url: config.url, model, messages, apiKey: config.apiKey ?? null });
+  } catch (reason) {
+    const text = errorText(reason);
+    const serverError = /^Server error \((\d+)\): ([\s\S]*)$/.exec(text);
+    if (serverError) throw new Error(`Private server error (${serverError[1]}): ${firstCharacters(serverError[2] ?? '', 200)}`);
+    throw new Error(text);
+  }
+}
+
+function answerOf(reply: unknown, requested: string): PrivateServerAnswer {
+  return {
+    content: textAt(reply, 'choices', 0, 'message', 'content') ?? '',
+    model: textAt(reply, 'model') || requested || 'private',
+  };
+}
+
 export async function chatWithPrivateServer(messages: ChatMessage[], model?: string): Promise<PrivateServerAnswer> {
   const config = await getPrivateServerConfig();
   if (!config) throw new Error('Private server not configured');
   const requested = model || (await firstListedModel(config));
+  if (hasNativeShell()) return answerOf(await chatThroughShell(config, messages, requested), requested);
   const { status, ok, text } = await fetchText(
     `${config.url}/v1/chat/completions`,
     {
@@ -77,9 +107,5 @@ export async function chatWithPrivateServer(messages: ChatMessage[], model?: str
     getRequestTimeouts().privateServer,
   );
   if (!ok) throw new Error(`Private server error (${status}): ${firstCharacters(text, 200)}`);
-  const reply: unknown = JSON.parse(text);
-  return {
-    content: textAt(reply, 'choices', 0, 'message', 'content') ?? '',
-    model: textAt(reply, 'model') || requested || 'private',
-  };
+  return answerOf(JSON.parse(text) as unknown, requested);
 }

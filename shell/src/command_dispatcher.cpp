@@ -13,6 +13,7 @@ using nlohmann::json;
 
 constexpr std::string_view kScanLocalAi = "scan_local_ai";
 constexpr std::string_view kChatLocal = "chat_local";
+constexpr std::string_view kListLocalModels = "list_local_models";
 
 // The value of a required argument of the given JSON type, or the error
 // naming it and the command.
@@ -44,11 +45,33 @@ Result<ChatLocalArgs> decode_chat_args(const json& args) {
   return decoded;
 }
 
+// `apiKey`, optional: absent or null means no key, anything else but a string is refused.
+Result<std::optional<std::string>> optional_api_key(const json& args, std::string_view command) {
+  const auto key = args.find("apiKey");
+  if (key == args.end() || key->is_null()) return std::optional<std::string>();
+  if (!key->is_string()) {
+    return make_error(
+        command_argument_wrong_type_error(command, "apiKey", expected_type(json::value_t::string, true), *key));
+  }
+  return std::optional<std::string>(key->get<std::string>());
+}
+
+Result<ListModelsArgs> decode_list_models_args(const json& args) {
+  auto url = required(args, kListLocalModels, "url", json::value_t::string);
+  if (!url) return url.error();
+  auto key = optional_api_key(args, kListLocalModels);
+  if (!key) return key.error();
+  return ListModelsArgs{(*url)->get<std::string>(), std::move(key).value()};
+}
+
 }  // namespace
 
-CommandDispatcher::CommandDispatcher(ScanOptions scan, ChatOptions chat) : scan_(std::move(scan)), chat_(chat) {}
+CommandDispatcher::CommandDispatcher(ScanOptions scan, ChatOptions chat, ListModelsOptions models)
+    : scan_(std::move(scan)), chat_(chat), models_(models) {}
 
-bool CommandDispatcher::is_command(std::string_view name) { return name == kScanLocalAi || name == kChatLocal; }
+bool CommandDispatcher::is_command(std::string_view name) {
+  return name == kScanLocalAi || name == kChatLocal || name == kListLocalModels;
+}
 
 std::optional<Result<CommandBody>> CommandDispatcher::prepare(std::string_view name, const json& args) const {
   if (!is_command(name)) return std::nullopt;
@@ -60,6 +83,12 @@ std::optional<Result<CommandBody>> CommandDispatcher::prepare(std::string_view n
   if (name == kScanLocalAi) {
     // Takes no arguments; whatever was passed is ignored.
     return Result<CommandBody>(CommandBody([scan = scan_] { return scan_local_ai(scan); }));
+  }
+  if (name == kListLocalModels) {
+    auto decoded = decode_list_models_args(named);
+    if (!decoded) return Result<CommandBody>(decoded.error());
+    return Result<CommandBody>(CommandBody(
+        [list_args = std::move(decoded).value(), models = models_] { return list_local_models(list_args, models); }));
   }
   auto decoded = decode_chat_args(named);
   if (!decoded) return Result<CommandBody>(decoded.error());

@@ -1,7 +1,8 @@
 #pragma once
-// The command table of the native side: exactly `scan_local_ai` and
-// `chat_local`, matched byte for byte. Arguments are decoded and type-checked
-// before a body runs; the IPC router runs bodies on the worker pool.
+// The command table of the native side: exactly `scan_local_ai`,
+// `chat_local` and `list_local_models`, matched byte for byte. Arguments are
+// decoded and type-checked before a body runs; the IPC router runs bodies on
+// the worker pool.
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,7 +23,7 @@ using CommandBody = std::function<Result<nlohmann::json>()>;
 
 class CommandDispatcher {
  public:
-  explicit CommandDispatcher(ScanOptions scan = {}, ChatOptions chat = {});
+  explicit CommandDispatcher(ScanOptions scan = {}, ChatOptions chat = {}, ListModelsOptions models = {});
 
   // nullopt when the name is not a command; an argument error (naming the
   // argument and the command); or the body, ready to run off the main thread.
@@ -35,6 +36,7 @@ class CommandDispatcher {
  private:
   ScanOptions scan_;
   ChatOptions chat_;
+  ListModelsOptions models_;
 };
 
 // Runs `body` and hands its result to `reply`; whatever `body` throws becomes

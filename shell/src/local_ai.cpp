@@ -87,4 +87,20 @@ Result<json> chat_local(const ChatLocalArgs& args, const ChatOptions& options) {
                     "): " + std::string(truncate_utf8(text, kMaxErrorTextBytes)));
 }
 
+Result<json> list_local_models(const ListModelsArgs& args, const ListModelsOptions& options) {
+  auto client = HttpClient::create(options.timeout, options.stop);
+  if (!client) return client.error();
+
+  // The address is kept as the user typed it, so one trailing "/" is dropped here.
+  std::string base = args.url;
+  if (!base.empty() && base.back() == '/') base.pop_back();
+  HttpHeaders headers{{"Content-Type", "application/json"}};
+  if (args.api_key) headers.emplace_back("Authorization", "Bearer " + *args.api_key);
+
+  auto response = client->get(base + "/v1/models", headers);
+  if (!response) return response.error();
+  if (!is_success(response->status)) return make_error("HTTP " + std::to_string(response->status));
+  return json_body(*response);
+}
+
 }  // namespace corvanta

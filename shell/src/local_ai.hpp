@@ -1,6 +1,7 @@
 #pragma once
-// The two native commands that find and talk to OpenAI-compatible AI servers
-// on this machine. Each call builds its own HTTP client and keeps nothing.
+// The native commands that find and talk to OpenAI-compatible AI servers on
+// this machine or at an address the user typed. Each call builds its own
+// HTTP client and keeps nothing.
 #include <atomic>
 #include <chrono>
 #include <optional>
@@ -48,5 +49,19 @@ struct ChatOptions {
 };
 
 Result<nlohmann::json> chat_local(const ChatLocalArgs& args, const ChatOptions& options = {});
+
+struct ListModelsArgs {
+  std::string url;                     // base address; one trailing "/" is dropped
+  std::optional<std::string> api_key;  // nullopt: absent or null
+};
+
+struct ListModelsOptions {
+  std::chrono::milliseconds timeout{10000};  // the settings screen's connection test
+  const std::atomic<bool>* stop = nullptr;   // see HttpClient::create
+};
+
+// The server's `/v1/models` reply, unchanged; "HTTP {status}" on a status
+// outside 200-299, the client's own text on any other failure.
+Result<nlohmann::json> list_local_models(const ListModelsArgs& args, const ListModelsOptions& options = {});
 
 }  // namespace corvanta

@@ -23,14 +23,15 @@ using testing::ScriptedResponse;
 using testing::Signal;
 using testing::unused_port;
 
-TEST(CommandDispatcher, TakesOnlyTheTwoNamesByteForByte) {
+TEST(CommandDispatcher, TakesOnlyTheThreeNamesByteForByte) {
   const std::vector<ProbeTarget> probes = {{"Nobody", unused_port()}};
   IpcHarness harness(ScanOptions{.probes = probes});
   struct Case {
     std::string name;
-    int status;  // 200 scan, 400 chat_local without arguments, 404 unknown, 403 a command group
+    int status;  // 200 scan, 400 chat_local or list_local_models without arguments, 404 unknown, 403 a command group
   };
   const Case cases[] = {
+      {"list_local_models", 400}, {"list_local_models ", 404},
       {"scan_local_ai", 200},     {"chat_local", 400},
       {"Scan_local_ai", 404},     {"SCAN_LOCAL_AI", 404},
       {"chat_Local", 404},        {"chat_local ", 404},
@@ -47,7 +48,8 @@ TEST(CommandDispatcher, TakesOnlyTheTwoNamesByteForByte) {
 
 TEST(CommandDispatcher, UnknownCommandErrorNamesTheCommandReadably) {
   EXPECT_EQ(unknown_command_error("Scan_local_ai"),
-            "unknown command `Scan_local_ai`: the native side offers only `chat_local` and `scan_local_ai`");
+            "unknown command `Scan_local_ai`: the native side offers only `chat_local`, `list_local_models` and "
+            "`scan_local_ai`");
   // Garbage is shown as valid UTF-8 and cut.
   const std::string shown = unknown_command_error("\xFF" + std::string(500, 'x'));
   EXPECT_TRUE(shown.starts_with("unknown command `\xEF\xBF\xBDxxx")) << shown;

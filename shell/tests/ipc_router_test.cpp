@@ -218,7 +218,8 @@ TEST_F(IpcRouterTest, AnEscapedNameIsCutBeforeItIsMadeValidText) {
   const IpcResponse response = call(router, request(path));
   EXPECT_EQ(response.status, 404);
   EXPECT_EQ(error_of(response),
-            "unknown command `" + quoted + "…`: the native side offers only `chat_local` and `scan_local_ai`");
+            "unknown command `" + quoted +
+                "…`: the native side offers only `chat_local`, `list_local_models` and `scan_local_ai`");
 }
 
 TEST_F(IpcRouterTest, BodiesMustBeBoundedJsonObjects) {

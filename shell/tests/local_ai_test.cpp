@@ -471,5 +471,96 @@ TEST(ChatLocal, ConcurrentCallsAnswerInTheOrderTheServersAnswer) {
   EXPECT_EQ(order, (std::vector<std::string>{"B", "A"}));
 }
 
+// ---------------------------------------------------------------- model list
+
+TEST(ListLocalModels, AsksTheTypedAddressOnceAndHandsBackTheReply) {
+  struct Case {
+    const char* name;
+    std::string suffix;  // appended to the server's base address
+    std::optional<std::string> key;
+    std::vector<std::string> authorization;
+  };
+  const Case cases[] = {
+      {"plain address, no key", "", std::nullopt, {}},
+      {"one trailing slash is dropped", "/", std::nullopt, {}},
+      {"a key goes as a bearer token", "", "sk-local", {"Bearer sk-local"}},
+  };
+  const std::string reply = R"({"data":[{"id":"qwen3:8b"},{"name":"phi"}],"object":"list"})";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HttpTestServer server;
+    server.on("/v1/models", json_answer(reply));
+    const auto result = list_local_models({localhost_url(server.port()) + c.suffix, c.key});
+    ASSERT_TRUE(result.ok()) << result.error().message;
+    EXPECT_EQ(*result, json::parse(reply));
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].target, "/v1/models");
+    EXPECT_EQ(requests[0].header_values("Content-Type"), std::vector<std::string>{"application/json"});
+    EXPECT_EQ(requests[0].header_values("Authorization"), c.authorization);
+    EXPECT_TRUE(requests[0].header_values("Origin").empty());
+  }
+}
+
+TEST(ListLocalModels, FailuresEndWithAClearText) {
+  HttpTestServer unauthorized;
+  unauthorized.on("/v1/models", ScriptedResponse{.status = 401, .body = "no key"});
+  HttpTestServer redirecting;
+  HttpTestServer target;
+  target.on("/v1/models", json_answer(R"({"data":[{"id":"elsewhere"}]})"));
+  redirecting.on("/v1/models", ScriptedResponse{.status = 302, .headers = {{"Location", target.url() + "/v1/models"}}});
+  HttpTestServer not_json;
+  not_json.on("/v1/models", ScriptedResponse{.status = 200, .body = "<html>hello</html>"});
+  HttpTestServer silent;
+  silent.otherwise(ScriptedResponse{.never_answer = true});
+  struct Case {
+    const char* name;
+    std::string url;
+    std::string expected_start;
+  };
+  const Case cases[] = {
+      {"error status", unauthorized.url(), "HTTP 401"},
+      {"a redirect is not followed", redirecting.url(), "HTTP 302"},
+      {"200 but not JSON", not_json.url(), "error decoding response body: "},
+      {"no answer in time", silent.url(), "request to http://127.0.0.1:"},
+      {"connection refused", "http://127.0.0.1:" + std::to_string(unused_port()), "error sending request to "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = list_local_models({c.url, std::nullopt}, {.timeout = kShortTimeout});
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.error().message.starts_with(c.expected_start)) << result.error().message;
+  }
+  EXPECT_TRUE(target.requests().empty());
+}
+
+TEST(ListLocalModels, ArgumentsAreCheckedBeforeAnyRequest) {
+  struct Case {
+    const char* name;
+    json args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"no url", json::object(), "invalid args `url` for command `list_local_models`: missing required key"},
+      {"a number for url",
+       {{"url", 11434}},
+       "invalid args `url` for command `list_local_models`: expected a string, found a number"},
+      {"a boolean for apiKey",
+       {{"url", "http://127.0.0.1:9"}, {"apiKey", true}},
+       "invalid args `apiKey` for command `list_local_models`: expected a string or null, found a boolean"},
+      {"an array for arguments", json::array(),
+       "invalid args for command `list_local_models`: expected an object of named arguments, found an array"},
+  };
+  const CommandDispatcher dispatcher;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto prepared = dispatcher.prepare("list_local_models", c.args);
+    ASSERT_TRUE(prepared.has_value());
+    ASSERT_FALSE(prepared->ok());
+    EXPECT_EQ(prepared->error().message, c.error);
+  }
+}
+
 }  // namespace
 }  // namespace corvanta

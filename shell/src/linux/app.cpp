@@ -192,7 +192,8 @@ int run() {
   for (auto plugin : shell_config().plugins) builder.plugins.push_back(plugin);
   builder.workers = std::make_unique<Workers>();
   builder.dispatcher = std::make_unique<CommandDispatcher>(ScanOptions{.stop = &builder.workers->closing},
-                                                           ChatOptions{.stop = &builder.workers->closing});
+                                                           ChatOptions{.stop = &builder.workers->closing},
+                                                           ListModelsOptions{.stop = &builder.workers->closing});
   builder.setup_hook = &setup_hook;
 
   // 5: the shell context, built on its own thread with an 8 MiB stack.

@@ -1,0 +1,223 @@
+// The Private AI section's actions against fake OpenAI-compatible servers
+// that send no CORS headers and refuse any request with an `Origin` header:
+// once through the page's own fetch, once through the shell's commands
+// (stand-in shell under Node), which must behave the same.
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test } from 'vitest';
+import type { ProbeTarget } from '../../platform/commandStandIns';
+import { closedPort, startFakeServer, sendJson, sendText, type FakeHandler, type FakeServer } from '../../testing/fakeHttpServer';
+import { installStandInShell, lanAddress, modelList, refusingOrigins, startFakeLocalAi } from '../../testing/fakeLocalAi';
+import type { FakeBridge } from '../../testing/fakeBridge';
+import { resetStore, useFreshStore } from '../../testing/freshStore';
+import { configureLocalProbes } from '../../services/conversation/localServerTransport';
+import { getSetting, setSetting } from '../../storage/sqlite';
+import { connectComputer, connectCustom, createPrivateAiState, disconnect, loadPrivateAi, SETUP_GUIDE, testConnection } from './privateAiState';
+
+const NAMES = ['Ollama', 'LM Studio', 'LocalAI', 'vLLM', 'text-generation-webui'];
+// Short enough for the hanging cases, long enough for a cold first connection.
+const PROBE_TIMEOUT_MS = 1_000;
+
+/** What each of the five candidates does: list these models, hang, or not listen at all. */
+type Candidate = string[] | 'hang' | 'closed';
+
+let servers: FakeServer[] = [];
+let elsewhere: FakeServer;
+
+beforeAll(async () => {
+  elsewhere = await startFakeLocalAi(['redirected-model']);
+});
+
+afterAll(() => elsewhere.close());
+let shell: FakeBridge | null = null;
+
+async function start(handler: FakeHandler, host = '127.0.0.1'): Promise<FakeServer> {
+  const server = await startFakeServer(refusingOrigins(handler), host);
+  servers.push(server);
+  return server;
+}
+
+const listing =
+  (ids: string[]): FakeHandler =>
+  (request, response) =>
+    request.path === '/v1/models' ? sendJson(response, 200, modelList(ids)) : sendText(response, 404, '');
+
+/** Starts the candidates and points the probes (page or shell) at them. */
+async function candidates(viaShell: boolean, behaviours: Candidate[]): Promise<(FakeServer | null)[]> {
+  const targets: ProbeTarget[] = [];
+  const started: (FakeServer | null)[] = [];
+  for (const [index, behaviour] of behaviours.entries()) {
+    const name = NAMES[index]!;
+    if (behaviour === 'closed') {
+      started.push(null);
+      targets.push({ name, port: await closedPort() });
+      continue;
+    }
+    const server = await start(behaviour === 'hang' ? () => undefined : listing(behaviour));
+    started.push(server);
+    targets.push({ name, port: server.port });
+  }
+  if (viaShell) shell = await installStandInShell({ probes: targets, host: '127.0.0.1', scanTimeoutMs: PROBE_TIMEOUT_MS });
+  else configureLocalProbes({ targets, host: '127.0.0.1', timeoutMs: PROBE_TIMEOUT_MS });
+  return started;
+}
+
+async function stored(): Promise<(string | null)[]> {
+  return Promise.all([getSetting('private_server_url'), getSetting('private_server_key'), getSetting('private_server_enabled')]);
+}
+
+beforeEach(() => {
+  useFreshStore();
+});
+
+afterEach(async () => {
+  resetStore();
+  configureLocalProbes();
+  await shell?.uninstall();
+  shell = null;
+  await Promise.all(servers.map((server) => server.close()));
+  servers = [];
+});
+
+describe.each([
+  ['the page fetch', false],
+  ['the shell commands', true],
+])('through %s', (_label, viaShell) => {
+  describe('Connect Your Computer', () => {
+    test.each<[string, Candidate[], string, number]>([
+      ['the first candidate with models wins', [['llama3.2:3b', 'qwen3:8b'], ['lm-model']], '✅ Found Ollama with 2 models', 0],
+      ['one model is reported in the singular', [['qwen3:8b']], '✅ Found Ollama with 1 model', 0],
+      ['a server listing no models is skipped', ['closed', [], ['local-model', 'other']], '✅ Found LocalAI with 2 models', 2],
+      ['a hanging server is given up', ['hang', 'closed', 'closed', ['vllm-model']], '✅ Found vLLM with 1 model', 3],
+    ])('%s', async (_case, behaviours, status, winner) => {
+      const started = await candidates(viaShell, behaviours);
+      await setSetting('private_server_key', 'kept-key');
+      const state = createPrivateAiState();
+      await connectComputer(state);
+      expect(state.status.value).toBe(status);
+      const expectedUrl = started[winner]?.url;
+      expect(state.kind.value).toBe('local');
+      expect(state.connected.value).toBe(true);
+      expect(state.scanning.value).toBe(false);
+      expect(state.models.value.length).toBeGreaterThan(0);
+      expect(await stored()).toEqual([expectedUrl, 'kept-key', 'true']);
+      expect(state.address.value).toBe(started[winner]?.url);
+      // The page stops at the first server with models; the shell's scan asks every port and the first entry counts.
+      if (!viaShell) for (const later of started.slice(winner + 1)) expect(later?.requests ?? []).toEqual([]);
+    });
+
+    test('with every candidate hanging, the scan ends with the setup guide and stores nothing', async () => {
+      await candidates(viaShell, ['hang', 'hang', 'hang', 'hang', 'hang']);
+      const state = createPrivateAiState();
+      await connectComputer(state);
+      expect(state.status.value).toBe(SETUP_GUIDE);
+      expect(state.scanning.value).toBe(false);
+      expect(state.connected.value).toBe(false);
+      expect(await stored()).toEqual([null, null, null]);
+    }, 20_000);
+  });
+
+  describe('Test & Connect', () => {
+    test('a trailing "/" is requested without it and stored with it; a given key is sent and stored', async () => {
+      const server = await start(listing(['m1', 'm2', 'm3']));
+      if (viaShell) shell = await installStandInShell({});
+      const state = createPrivateAiState();
+      state.address.value = `  ${server.url}/ `;
+      state.key.value = ' sk-local ';
+      await connectCustom(state);
+      expect(state.status.value).toBe('✅ Connected! Models: 3');
+      expect(state.kind.value).toBe('custom');
+      expect(state.models.value).toEqual(['m1', 'm2', 'm3']);
+      expect(server.requests.map((request) => request.path)).toEqual(['/v1/models']);
+      expect(server.requests[0]?.headers.authorization).toBe('Bearer sk-local');
+      expect(await stored()).toEqual([`${server.url}/`, 'sk-local', 'true']);
+    });
+
+    test('an empty key field sends no key and keeps the stored one', async () => {
+      const server = await start(listing(['m1']));
+      if (viaShell) shell = await installStandInShell({});
+      await setSetting('private_server_key', 'sk-stored');
+      const state = createPrivateAiState();
+      state.address.value = server.url;
+      await testConnection(state);
+      expect(server.requests[0]?.headers.authorization).toBeUndefined();
+      expect(await stored()).toEqual([server.url, 'sk-stored', 'true']);
+    });
+
+    test('a server with no models is stored and connected, with zero models', async () => {
+      const server = await start((_request, response) => sendJson(response, 200, { object: 'list' }));
+      if (viaShell) shell = await installStandInShell({});
+      const state = createPrivateAiState();
+      state.address.value = server.url;
+      await testConnection(state);
+      expect(state.status.value).toBe('✅ Connected! Models: 0');
+      expect(state.connected.value).toBe(true);
+      expect(state.models.value).toEqual([]);
+    });
+
+    test.each<[string, FakeHandler, RegExp]>([
+      ['an error status', (_request, response) => sendText(response, 401, 'no key'), /^❌ HTTP 401$/],
+      ['a body that is not JSON', (_request, response) => sendText(response, 200, '<html>hello</html>'), /^❌ .+/],
+      ['a redirect to a working server, which is not followed', (_request, response) => {
+        response.writeHead(302, { Location: `${elsewhere.url}/v1/models` });
+        response.end();
+      }, /^❌ /],
+    ])('%s fails with a status line and leaves the stored connection', async (_case, handler, status) => {
+      const server = await start(handler);
+      if (viaShell) shell = await installStandInShell({});
+      await setSetting('private_server_url', 'http://old:11434');
+      await setSetting('private_server_enabled', 'true');
+      const state = createPrivateAiState();
+      state.address.value = server.url;
+      state.models.value = ['old-model'];
+      await testConnection(state);
+      expect(state.status.value).toMatch(status);
+      expect(state.models.value).toEqual([]);
+      expect(state.testing.value).toBe(false);
+      expect(await stored()).toEqual(['http://old:11434', null, 'true']);
+      expect(elsewhere.requests).toEqual([]);
+    });
+
+    test('an empty address asks for one and sends nothing', async () => {
+      const state = createPrivateAiState();
+      state.address.value = '   ';
+      await testConnection(state);
+      expect(state.status.value).toBe('❌ Enter server URL');
+      expect(await stored()).toEqual([null, null, null]);
+    });
+  });
+});
+
+describe('a server on the local network', () => {
+  const address = lanAddress();
+  let lan: FakeServer;
+
+  beforeAll(async () => {
+    if (address) lan = await startFakeLocalAi(['lan-model'], address);
+  });
+
+  afterAll(() => lan?.close());
+
+  test.skipIf(!address)('the shell connects to it over plain http', async () => {
+    shell = await installStandInShell({});
+    const state = createPrivateAiState();
+    state.address.value = lan.url;
+    await connectCustom(state);
+    expect(state.status.value).toBe('✅ Connected! Models: 1');
+    expect(lan.requests.at(-1)?.headers.origin).toBeUndefined();
+    expect(await stored()).toEqual([lan.url, null, 'true']);
+  });
+});
+
+test('the section starts from the stored settings, and Disconnect clears them', async () => {
+  await setSetting('private_server_url', 'http://192.168.1.10:11434/');
+  await setSetting('private_server_key', 'sk-1');
+  await setSetting('private_server_enabled', 'true');
+  const state = createPrivateAiState();
+  await loadPrivateAi(state);
+  expect([state.address.value, state.key.value, state.connected.value]).toEqual(['http://192.168.1.10:11434/', 'sk-1', true]);
+  state.models.value = ['m'];
+  state.kind.value = 'local';
+  state.status.value = '✅ Found Ollama with 1 model';
+  await disconnect(state);
+  expect(await stored()).toEqual(['', '', 'false']);
+  expect([state.connected.value, state.models.value, state.kind.value, state.status.value]).toEqual([false, [], null, '']);
+});
