@@ -2,7 +2,10 @@
 // mounted across switches, and keyboard use.
 import { expect, test, type Page } from '@playwright/test';
 import { seriousViolations } from '../testing/axeCheck';
+import { quietOutsideServices } from '../testing/outsideServices';
 import { collectPageErrors } from '../testing/pageErrors';
+
+test.beforeEach(({ page }) => quietOutsideServices(page));
 
 const TABS = ['Chat', 'Explore', 'Memory', 'Ideas', 'Offline', 'Settings'];
 
@@ -40,8 +43,7 @@ test('a screen is created on its first visit and stays mounted; "Ideas" shows th
 
   await page.getByRole('tab', { name: 'Ideas' }).click();
   await expect(page.getByRole('tabpanel')).toHaveCount(1);
-  await expect(page.getByRole('tabpanel').getByRole('heading')).toHaveText('🔌 Integrations');
-  await expect(page.locator('#cv-panel-ideas').getByText('This screen is coming soon.')).toBeVisible();
+  await expect(page.getByRole('tabpanel').getByRole('heading', { level: 1 })).toHaveText('🔌 Integrations');
 
   await page.getByRole('tab', { name: 'Chat' }).click();
   await expect(page.getByRole('tab', { name: 'Ideas' })).toHaveAttribute('aria-selected', 'false');

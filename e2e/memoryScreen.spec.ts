@@ -2,6 +2,7 @@
 // file, derived and folder views, the memory list and the export.
 import { readFileSync } from 'node:fs';
 import { expect, test, type Page } from '@playwright/test';
+import { quietOutsideServices } from '../testing/outsideServices';
 import { collectPageErrors } from '../testing/pageErrors';
 import { expectAccessible, fillStorage, keepScreenshot, openMemoryTab, storedValue } from '../testing/memoryPage';
 
@@ -20,6 +21,8 @@ async function answerPrompt(page: Page, title: string, answer: string): Promise<
 async function pressIn(page: Page, title: string, button: string): Promise<void> {
   await page.getByRole('alertdialog', { name: title }).getByRole('button', { name: button, exact: true }).click();
 }
+
+test.beforeEach(({ page }) => quietOutsideServices(page));
 
 test.describe('Memory screen', () => {
   // The machine running the suite is shared; a long flow may take a while.

@@ -3,6 +3,7 @@
 import { expect, test, type Page } from '@playwright/test';
 import { seriousViolations } from '../testing/axeCheck';
 import { startFakeCredentialBridge, type FakeCredentialBridge } from '../testing/fakeCredentialBridge';
+import { quietOutsideServices } from '../testing/outsideServices';
 import { collectPageErrors } from '../testing/pageErrors';
 
 let bridge: FakeCredentialBridge;
@@ -10,6 +11,7 @@ let bridge: FakeCredentialBridge;
 test.beforeEach(async ({ page }) => {
   bridge = await startFakeCredentialBridge();
   await bridge.install(page);
+  await quietOutsideServices(page);
   // The providers' pages never load from the outside world in a test.
   await page.context().route(/^https:\/\/(aistudio\.google|console\.anthropic|platform\.openai)\.com\//, (route) =>
     route.fulfill({ contentType: 'text/html', body: '<title>key page</title>' }),

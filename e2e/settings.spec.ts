@@ -11,13 +11,21 @@ import { collectPageErrors } from '../testing/pageErrors';
 let openai: FakeService;
 let gemini: FakeService;
 let account: FakeAccountService;
+// The chat tab asks the knowledge feed for news at start; it has none.
+let knowledge: FakeService;
 
 test.beforeAll(async () => {
-  [openai, gemini, account] = await Promise.all([startFakeService({ cors: true }), startFakeService({ cors: true }), startFakeAccountService({ cors: true })]);
+  [openai, gemini, account, knowledge] = await Promise.all([
+    startFakeService({ cors: true }),
+    startFakeService({ cors: true }),
+    startFakeAccountService({ cors: true }),
+    startFakeService({ cors: true }),
+  ]);
+  knowledge.answer(replyJson({ articles: [], version: 0 }));
 });
 
 test.afterAll(async () => {
-  await Promise.all([openai.close(), gemini.close(), account.close()]);
+  await Promise.all([openai.close(), gemini.close(), account.close(), knowledge.close()]);
 });
 
 test.beforeEach(() => {
@@ -29,7 +37,7 @@ test.beforeEach(() => {
 type Seed = Record<string, string>;
 
 async function openSettings(page: Page, seed: Seed = {}): Promise<void> {
-  const services = { openaiBaseUrl: openai.url, geminiBaseUrl: gemini.url, supabaseUrl: account.url, supabaseAnonKey: FAKE_ANON_KEY };
+  const services = { openaiBaseUrl: openai.url, geminiBaseUrl: gemini.url, knowledgeBaseUrl: knowledge.url, supabaseUrl: account.url, supabaseAnonKey: FAKE_ANON_KEY };
   await page.addInitScript(
     ({ services, seed }) => {
       // What a test build of the shell names for the page; there is no native bridge here.

@@ -56,3 +56,19 @@ export async function skipOnboarding(page: Page): Promise<void> {
     if (localStorage.getItem('cv_settings_onboarding_done') === null) localStorage.setItem('cv_settings_onboarding_done', 'true');
   });
 }
+
+/**
+ * For tests that are not about outside services: the app asks some of them
+ * at start (the knowledge feed, the hosted wish list), and this machine
+ * resolves no outside names. Each configured service answers an empty JSON
+ * object, which the app reads as "nothing new".
+ */
+export async function quietOutsideServices(page: Page): Promise<void> {
+  const bases = Object.entries(defaults)
+    .filter(([name]) => name !== '_comment')
+    .map(([, base]) => String(base));
+  await page.route(
+    (url) => bases.some((base) => url.href === base || url.href.startsWith(`${base}/`) || url.href.startsWith(`${base}?`)),
+    (route) => route.fulfill({ status: 200, contentType: 'application/json', headers: CORS, body: '{}' }),
+  );
+}
