@@ -528,7 +528,7 @@ TEST(ListLocalModels, FailuresEndWithAClearText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto result = list_local_models({c.url, std::nullopt}, {.timeout = kShortTimeout});
+    const auto result = list_local_models({c.url, std::nullopt}, {.timeout = kGiveUpTimeout});
     ASSERT_FALSE(result.ok());
     EXPECT_TRUE(result.error().message.starts_with(c.expected_start)) << result.error().message;
   }
