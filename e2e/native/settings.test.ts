@@ -114,7 +114,8 @@ async function openSettingsTab(): Promise<void> {
 
 beforeAll(async () => {
   expect(app, 'CORVANTA_APP names the app binary').not.toBe('');
-  keyring = spawn('gnome-keyring-daemon', ['--foreground', '--unlock', '--components=secrets'], { env: { ...process.env, ...env }, stdio: ['pipe', 'ignore', 'ignore'] });
+  keyring = spawn('gnome-keyring-daemon', ['--foreground', '--replace', '--unlock', '--components=secrets'], { env: { ...process.env, ...env }, stdio: ['pipe', 'ignore', 'ignore'] });
+  // --replace: a keyring the bus started on an earlier test's behalf gives way to this one.
   keyring.stdin?.end('corvanta-test-password');
   await until('the private keyring', () => keyringAnswers());
 
