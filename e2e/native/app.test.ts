@@ -3,7 +3,7 @@
 // its refusals (through the interface's own platform client), frames,
 // downloads, navigation rules, cross-origin reach and private, persistent
 // storage. Every test starts on the entry page, so each also runs alone.
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -11,6 +11,7 @@ import { afterAll, beforeAll, beforeEach, describe, expect, test } from 'vitest'
 import { bundleForPage } from '../../testing/bundleForPage.mjs';
 import { startFakeServer, type FakeServer } from '../../testing/fakeHttpServer';
 import { Session, startDriver, type Driver } from '../../testing/webdriver';
+import { installFakeSystemBrowser } from '../../testing/fakeSystemBrowser';
 
 const app = process.env.CORVANTA_APP ?? '';
 const home = mkdtempSync(join(tmpdir(), 'corvanta-app-'));
@@ -27,21 +28,6 @@ const entryPage = 'corvanta://localhost/index.html';
 // A stand-in "system browser": the desktop's default handler for web and mail
 // addresses, which only writes down what it was asked to open.
 const opened = join(home, 'opened.txt');
-function installFakeBrowser(): void {
-  const applications = join(env.XDG_DATA_HOME, 'applications');
-  mkdirSync(applications, { recursive: true });
-  mkdirSync(env.XDG_CONFIG_HOME, { recursive: true });
-  const script = join(home, 'fake-browser.sh');
-  writeFileSync(script, `#!/bin/sh\necho "$1" >> '${opened}'\n`, { mode: 0o755 });
-  writeFileSync(
-    join(applications, 'fake-browser.desktop'),
-    `[Desktop Entry]\nType=Application\nName=Fake browser\nExec=${script} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;x-scheme-handler/mailto;\n`,
-  );
-  writeFileSync(
-    join(env.XDG_CONFIG_HOME, 'mimeapps.list'),
-    '[Default Applications]\nx-scheme-handler/http=fake-browser.desktop\nx-scheme-handler/https=fake-browser.desktop\nx-scheme-handler/mailto=fake-browser.desktop\n',
-  );
-}
 
 async function openedAddresses(expected: number): Promise<string[]> {
   for (let attempt = 0; attempt < 50; attempt += 1) {
@@ -123,7 +109,7 @@ beforeAll(async () => {
       response.end('<script>parent.postMessage("loaded", "*")</script>');
     }
   });
-  installFakeBrowser();
+  installFakeSystemBrowser({ home, XDG_DATA_HOME: env.XDG_DATA_HOME, XDG_CONFIG_HOME: env.XDG_CONFIG_HOME });
   // An earlier run (or another program) left the data folder open to others.
   mkdirSync(dataDir, { recursive: true, mode: 0o755 });
   process.umask(0o022);

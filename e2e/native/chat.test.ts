@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { sendJson, startFakeServer, type FakeServer, type RecordedRequest } from '../../testing/fakeHttpServer';
 import { Session, startDriver, type Driver } from '../../testing/webdriver';
+import { installFakeSystemBrowser } from '../../testing/fakeSystemBrowser';
 
 const app = process.env.CORVANTA_APP ?? '';
 const home = mkdtempSync(join(tmpdir(), 'corvanta-chat-'));
@@ -37,20 +38,6 @@ const ANSWER = [
   '',
   'Details: [the guide](https://example.com/from-answer)',
 ].join('\n');
-
-// The desktop's default handler for web and mail addresses, which only writes down what it was asked to open.
-function installFakeBrowser(): void {
-  const applications = join(env.XDG_DATA_HOME, 'applications');
-  mkdirSync(applications, { recursive: true });
-  mkdirSync(env.XDG_CONFIG_HOME, { recursive: true });
-  const script = join(home, 'fake-browser.sh');
-  writeFileSync(script, `#!/bin/sh\necho "$1" >> '${opened}'\n`, { mode: 0o755 });
-  writeFileSync(
-    join(applications, 'fake-browser.desktop'),
-    `[Desktop Entry]\nType=Application\nName=Fake browser\nExec=${script} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n`,
-  );
-  writeFileSync(join(env.XDG_CONFIG_HOME, 'mimeapps.list'), '[Default Applications]\nx-scheme-handler/http=fake-browser.desktop\nx-scheme-handler/https=fake-browser.desktop\n');
-}
 
 async function until<T>(what: string, probe: () => Promise<T | null | undefined | false>): Promise<T> {
   for (let attempt = 0; attempt < 100; attempt += 1) {
@@ -89,7 +76,7 @@ beforeAll(async () => {
     }
     sendJson(response, 404, {});
   });
-  installFakeBrowser();
+  installFakeSystemBrowser({ home, XDG_DATA_HOME: env.XDG_DATA_HOME, XDG_CONFIG_HOME: env.XDG_CONFIG_HOME });
   driver = await startDriver(env);
   session = await Session.create(driver, app);
   await session.setScriptTimeout(20000);

@@ -8,6 +8,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, expect, test } from 'vitest';
 import { Session, startDriver, type Driver } from '../../testing/webdriver';
+import { installFakeSystemBrowser } from '../../testing/fakeSystemBrowser';
 
 const app = process.env.CORVANTA_APP ?? '';
 const home = mkdtempSync(join(tmpdir(), 'corvanta-onboarding-'));
@@ -23,23 +24,6 @@ const env: Record<string, string> = {
 const keyringScript = resolve('shell/tests/run_with_keyring.sh');
 const screenshots = join(resolve(process.env.CORVANTA_REPORT_DIR ?? '.out'), 'screenshots');
 const opened = join(home, 'opened.txt');
-
-// The desktop's default web browser, standing in: it writes down what it was asked to open.
-function installFakeBrowser(): void {
-  const applications = join(env.XDG_DATA_HOME!, 'applications');
-  mkdirSync(applications, { recursive: true });
-  mkdirSync(env.XDG_CONFIG_HOME!, { recursive: true });
-  const script = join(home, 'fake-browser.sh');
-  writeFileSync(script, `#!/bin/sh\necho "$1" >> '${opened}'\n`, { mode: 0o755 });
-  writeFileSync(
-    join(applications, 'fake-browser.desktop'),
-    `[Desktop Entry]\nType=Application\nName=Fake browser\nExec=${script} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n`,
-  );
-  writeFileSync(
-    join(env.XDG_CONFIG_HOME!, 'mimeapps.list'),
-    '[Default Applications]\nx-scheme-handler/http=fake-browser.desktop\nx-scheme-handler/https=fake-browser.desktop\n',
-  );
-}
 
 async function openedAddresses(expected: number): Promise<string[]> {
   const read = () => (existsSync(opened) ? readFileSync(opened, 'utf8').split('\n').filter(Boolean) : []);
@@ -80,7 +64,7 @@ async function saveScreenshot(name: string): Promise<void> {
 
 beforeAll(async () => {
   expect(app, 'CORVANTA_APP names the app binary').not.toBe('');
-  installFakeBrowser();
+  installFakeSystemBrowser({ home, XDG_DATA_HOME: env.XDG_DATA_HOME!, XDG_CONFIG_HOME: env.XDG_CONFIG_HOME! });
   driver = await startDriver(env, [keyringScript]);
   session = await Session.create(driver, app);
   await session.setScriptTimeout(20000);

@@ -12,6 +12,7 @@ import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { FAKE_ANON_KEY, startFakeAccountService, type FakeAccountService } from '../../testing/fakeAccountService';
 import { replyJson, startFakeService, type FakeService } from '../../testing/fakeService';
 import { Session, startDriver, type Driver } from '../../testing/webdriver';
+import { installFakeSystemBrowser } from '../../testing/fakeSystemBrowser';
 
 const app = process.env.CORVANTA_APP ?? '';
 const home = mkdtempSync(join(tmpdir(), 'corvanta-settings-'));
@@ -30,20 +31,6 @@ let session: Session;
 let keyring: ChildProcess;
 let account: FakeAccountService;
 let gemini: FakeService;
-
-// The stand-in system browser follows the redirects it is given, as a browser would.
-function installFakeBrowser(): void {
-  const applications = join(env.XDG_DATA_HOME!, 'applications');
-  mkdirSync(applications, { recursive: true });
-  mkdirSync(env.XDG_CONFIG_HOME!, { recursive: true });
-  const script = join(home, 'fake-browser.sh');
-  writeFileSync(script, `#!/bin/sh\necho "$1" >> '${opened}'\nexec curl -s -L --max-time 30 -o /dev/null "$1"\n`, { mode: 0o755 });
-  writeFileSync(
-    join(applications, 'fake-browser.desktop'),
-    `[Desktop Entry]\nType=Application\nName=Fake browser\nExec=${script} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n`,
-  );
-  writeFileSync(join(env.XDG_CONFIG_HOME!, 'mimeapps.list'), '[Default Applications]\nx-scheme-handler/http=fake-browser.desktop\nx-scheme-handler/https=fake-browser.desktop\n');
-}
 
 function keyringAnswers(): boolean {
   try {
@@ -122,7 +109,7 @@ beforeAll(async () => {
   [account, gemini] = await Promise.all([startFakeAccountService(), startFakeService()]);
   account.users.push({ id: 'user-ana', email: 'ana@example.com', password: 'unused' });
   gemini.answer(replyJson({ candidates: [] }));
-  installFakeBrowser();
+  installFakeSystemBrowser({ home, XDG_DATA_HOME: env.XDG_DATA_HOME!, XDG_CONFIG_HOME: env.XDG_CONFIG_HOME! }, { follow: true });
   mkdirSync(saveFolder, { recursive: true });
   env.CORVANTA_TEST_FILE_CHOOSER = chooserControl;
   env.CORVANTA_TEST_SERVICES = JSON.stringify({ supabaseUrl: account.url, supabaseAnonKey: FAKE_ANON_KEY, geminiBaseUrl: gemini.url });
