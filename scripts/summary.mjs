@@ -19,11 +19,15 @@ const reruns = new Set(['ctest-asan.xml']);
 function fromJunit(xml) {
   let passed = 0;
   let failed = 0;
-  for (const match of xml.matchAll(/<testcase\b[^>]*?status="(\w+)"/g)) {
+  const notes = [];
+  for (const match of xml.matchAll(/<testcase\b[^>]*?status="(\w+)"[^>]*>/g)) {
     if (match[1] === 'run' || match[1] === 'passed') passed += 1;
-    else if (match[1] !== 'notrun' && match[1] !== 'disabled') failed += 1;
+    else if (match[1] !== 'notrun' && match[1] !== 'disabled') {
+      failed += 1;
+      notes.push(`FAILED: ${/\bname="([^"]*)"/.exec(match[0])?.[1] ?? '(unnamed case)'}`);
+    }
   }
-  return { passed, failed, notes: [] };
+  return { passed, failed, notes };
 }
 
 // Vitest's JSON report. A test file that fails to load, or a suite whose
@@ -40,12 +44,30 @@ function fromVitest(text) {
   // A failure the report names nowhere else still fails the layer.
   if (failed === 0 && ((report.numFailedTestSuites ?? 0) > 0 || report.success === false)) failed = 1;
   const notes = broken.map((file) => `failed to run: ${file.name}${file.message ? ` (${file.message.split('\n')[0]})` : ''}`);
+  for (const file of files) {
+    for (const test of file.assertionResults ?? []) {
+      if (test.status !== 'failed') continue;
+      const why = (test.failureMessages ?? [])[0]?.split('\n')[0] ?? '';
+      notes.push(`FAILED: ${file.name.split('/').slice(-2).join('/')} > ${test.fullName}${why ? ` (${why.slice(0, 200)})` : ''}`);
+    }
+  }
   return { passed: report.numPassedTests ?? 0, failed, notes };
 }
 
 function fromPlaywright(text) {
-  const stats = JSON.parse(text).stats ?? {};
-  return { passed: (stats.expected ?? 0) + (stats.flaky ?? 0), failed: stats.unexpected ?? 0, notes: [] };
+  const report = JSON.parse(text);
+  const stats = report.stats ?? {};
+  const notes = [];
+  const walk = (suite, trail) => {
+    for (const spec of suite.specs ?? []) {
+      if ((spec.tests ?? []).some((test) => test.status === 'unexpected')) {
+        notes.push(`FAILED: ${[...trail, spec.title].filter(Boolean).join(' > ')}`);
+      }
+    }
+    for (const child of suite.suites ?? []) walk(child, [...trail, child.title]);
+  };
+  for (const suite of report.suites ?? []) walk(suite, [suite.title]);
+  return { passed: (stats.expected ?? 0) + (stats.flaky ?? 0), failed: stats.unexpected ?? 0, notes };
 }
 
 function parse(name, text) {
