@@ -52,8 +52,8 @@ async function openSettings(page: Page, seed: Seed = {}): Promise<void> {
   await page.goto('/');
   await page.getByRole('tab', { name: /Settings/ }).click();
   await expect(page.getByRole('heading', { name: 'Settings', level: 1 })).toBeVisible();
-  // The loads of creation have filled the page once the usage line shows.
-  await expect(page.getByText('🌐 Online:')).toBeVisible();
+  // The page says it is busy until the loads of creation have filled it.
+  await expect(page.locator('main.cv-settings')).toHaveAttribute('aria-busy', 'false');
 }
 
 function dialog(page: Page) {

@@ -55,6 +55,8 @@ async function click(selector: string): Promise<void> {
 async function openSettings(): Promise<void> {
   await session.click('#cv-tab-settings');
   await until('the section', async () => (await sectionText()).includes('Run AI on your own hardware.'));
+  // Sections above grow when the stored values arrive; a click before that could land on the wrong thing.
+  await until('the stored settings', () => session.execute<boolean>(`return !!document.querySelector('main.cv-settings[aria-busy="false"]');`));
 }
 
 /** A server on Ollama's own port, or null when something else holds it. */

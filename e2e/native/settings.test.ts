@@ -97,6 +97,8 @@ async function openSettingsTab(): Promise<void> {
   await until('the tab bar', () => session.execute<boolean>(`return !!document.getElementById('cv-tab-settings');`));
   await session.click('#cv-tab-settings');
   await until('the settings page', async () => (await pageText()).includes('Corvanta v0.1.0 · Phase 1'));
+  // Sections above grow when the stored values arrive; a click before that could land on the wrong thing.
+  await until('the stored settings', () => session.execute<boolean>(`return !!document.querySelector('main.cv-settings[aria-busy="false"]');`));
 }
 
 beforeAll(async () => {

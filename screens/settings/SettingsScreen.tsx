@@ -79,7 +79,7 @@ export function SettingsScreen() {
   const stats = state.stats.value;
   const graph = state.graph.value;
   return (
-    <main class="cv-settings" aria-labelledby="cv-settings-title">
+    <main class="cv-settings" aria-labelledby="cv-settings-title" aria-busy={state.loading.value}>
       <h1 id="cv-settings-title" class="cv-settings-title">
         Settings
       </h1>

@@ -1,6 +1,6 @@
 // The settings screen's state: what it read once when it was created, and
 // what the user has typed since. Nothing here is stored until a button says so.
-import { signal } from '@preact/signals';
+import { signal, type Signal } from '@preact/signals';
 import { credentialStatus } from '../../platform/credentials';
 import { getSession } from '../../services/account/account';
 import { getSyncConfig } from '../../services/account/syncConfig';
@@ -27,12 +27,22 @@ export function createSettingsState() {
     syncEndpoint: signal(''),
     syncKey: signal(''),
     syncStatus: signal(''),
+    /** True until the stored values are read; sections above others grow when they arrive. */
+    loading: signal(true),
   };
 }
 
 export type SettingsState = ReturnType<typeof createSettingsState>;
 
 const ignore = () => undefined;
+
+/**
+ * Puts a stored value into a field unless the user changed the field while
+ * the stores were still being read: what they typed is never overwritten.
+ */
+function fill<T>(field: Signal<T>, untouched: T, stored: T): void {
+  if (field.value === untouched) field.value = stored;
+}
 
 /** The loads of the screen's creation, all at once; each fills its part when done, a failure leaves it as it was. */
 export function loadSettings(state: SettingsState): Promise<unknown> {
@@ -48,23 +58,29 @@ export function loadSettings(state: SettingsState): Promise<unknown> {
       getOnlineUsageToday(),
       listMemoryFiles(),
     ]);
-    state.keys.value = {
+    const stored: KeyFields = {
       claudeToken: claudeToken ?? '',
       anthropicKey: anthropicKey ?? '',
       sessionToken: sessionToken ?? '',
       openaiKey: openaiKey ?? '',
       googleKey: googleKey ?? '',
     };
-    state.preferOnline.value = prefer === 'true';
-    if (model) state.chosenModel.value = model;
+    const typed = state.keys.value;
+    const merged = { ...stored };
+    for (const field of Object.keys(stored) as (keyof KeyFields)[]) {
+      if (typed[field] !== EMPTY_KEY_FIELDS[field]) merged[field] = typed[field];
+    }
+    state.keys.value = merged;
+    fill(state.preferOnline, false, prefer === 'true');
+    if (model) fill(state.chosenModel, 'auto', model);
     state.onlineCount.value = count;
     state.memoryFiles.value = files;
   })();
   const stats = getTodayStats().then((value) => (state.stats.value = value));
   const sync = getSyncConfig().then((config) => {
-    state.syncEndpoint.value = config.endpoint;
-    state.syncKey.value = config.apiKey;
-    state.syncEnabled.value = config.enabled;
+    fill(state.syncEndpoint, '', config.endpoint);
+    fill(state.syncKey, '', config.apiKey);
+    fill(state.syncEnabled, false, config.enabled);
     if (config.lastSyncTs) state.syncStatus.value = `Last sync: ${localDateTime(new Date(config.lastSyncTs))}`;
   });
   const graph = getGraphStats().then((value) => (state.graph.value = value));
@@ -75,5 +91,7 @@ export function loadSettings(state: SettingsState): Promise<unknown> {
   const notice = credentialStatus().then((status) => {
     state.credentialNotice.value = status.fallback ? status.notice : '';
   });
-  return Promise.all([keysAndChoices, stats, sync, graph, session, notice].map((load) => load.catch(ignore)));
+  return Promise.all([keysAndChoices, stats, sync, graph, session, notice].map((load) => load.catch(ignore))).finally(() => {
+    state.loading.value = false;
+  });
 }
