@@ -137,7 +137,8 @@ export function createCommandStandIns(options: StandInOptions = {}): CommandStan
     const headers: Record<string, string> = { 'Content-Type': 'application/json' };
     if (typeof args.apiKey === 'string') headers.Authorization = `Bearer ${args.apiKey}`;
     try {
-      const response = await fetch(`${base}/v1/models`, { headers, redirect: 'error', signal: AbortSignal.timeout(modelListTimeoutMs) });
+      const timeoutMs = args.probe ? scanTimeoutMs : modelListTimeoutMs;
+      const response = await fetch(`${base}/v1/models`, { headers, redirect: 'error', signal: AbortSignal.timeout(timeoutMs) });
       if (response.status < 200 || response.status > 299) {
         await response.body?.cancel();
         return fail(`HTTP ${response.status}`);

@@ -29,6 +29,8 @@ export interface ListLocalModelsArgs {
   url: string;
   /** Bearer key; absent or null sends no Authorization header. */
   apiKey?: string | null;
+  /** A probe of a well-known local port: the scan's short time-out instead of the connection test's. */
+  probe?: boolean | null;
 }
 
 export interface CommandMap {
@@ -94,7 +96,11 @@ export function checkListLocalModelsArgs(args: unknown): ListLocalModelsArgs | s
   if (apiKey !== undefined && apiKey !== null && typeof apiKey !== 'string') {
     return errorTexts.commandArgumentWrongType(command, 'apiKey', expectedType('string', true), apiKey);
   }
-  return { url: given.url, apiKey: apiKey ?? null };
+  const probe = given.probe;
+  if (probe !== undefined && probe !== null && typeof probe !== 'boolean') {
+    return errorTexts.commandArgumentWrongType(command, 'probe', expectedType('boolean', true), probe);
+  }
+  return { url: given.url, apiKey: apiKey ?? null, probe: probe ?? false };
 }
 
 function isLocalServerEntry(value: unknown): value is LocalServerEntry {

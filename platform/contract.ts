@@ -72,7 +72,7 @@ export function describedType(value: unknown): string {
   }
 }
 
-export type JsonType = 'string' | 'array';
+export type JsonType = 'string' | 'array' | 'boolean';
 
 /** How an expected type reads: "a string", or "a string or null". */
 export function expectedType(type: JsonType, nullable = false): string {

@@ -55,8 +55,9 @@ async function candidates(viaShell: boolean, behaviours: Candidate[]): Promise<(
     started.push(server);
     targets.push({ name, port: server.port });
   }
+  // In the shell each probe is a model listing with the scan's time-out; in a page, the page's own.
   if (viaShell) shell = await installStandInShell({ probes: targets, host: '127.0.0.1', scanTimeoutMs: PROBE_TIMEOUT_MS });
-  else configureLocalProbes({ targets, host: '127.0.0.1', timeoutMs: PROBE_TIMEOUT_MS });
+  configureLocalProbes({ targets, host: '127.0.0.1', timeoutMs: PROBE_TIMEOUT_MS });
   return started;
 }
 
@@ -100,8 +101,8 @@ describe.each([
       expect(state.models.value.length).toBeGreaterThan(0);
       expect(await stored()).toEqual([expectedUrl, 'kept-key', 'true']);
       expect(state.address.value).toBe(started[winner]?.url);
-      // The page stops at the first server with models; the shell's scan asks every port and the first entry counts.
-      if (!viaShell) for (const later of started.slice(winner + 1)) expect(later?.requests ?? []).toEqual([]);
+      // The search stops at the first server with models.
+      for (const later of started.slice(winner + 1)) expect(later?.requests ?? []).toEqual([]);
     });
 
     test('with every candidate hanging, the scan ends with the setup guide and stores nothing', async () => {

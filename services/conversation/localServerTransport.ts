@@ -83,34 +83,28 @@ export async function listServerModels(address: string, apiKey?: string): Promis
   return listedModelNames(JSON.parse(text));
 }
 
-async function probeInPage(base: string): Promise<string[]> {
+/** The models a well-known local port lists; none when it is refused, slow, failing or not JSON. */
+async function probeCandidate(url: string): Promise<string[]> {
   try {
-    const { ok, text } = await fetchText(`${base}/v1/models`, {}, localProbes.timeoutMs);
+    if (hasNativeShell()) return listedModelNames(await invoke('list_local_models', { url, probe: true }));
+    const { ok, text } = await fetchText(`${url}/v1/models`, {}, localProbes.timeoutMs);
     return ok ? listedModelNames(JSON.parse(text)) : [];
   } catch {
-    // Refused, timed out or not JSON: this candidate simply does not count.
+    // This candidate simply does not count.
     return [];
   }
 }
 
 /**
  * The first well-known local server that lists at least one model, or null.
- * In the shell its scan does the probing; in a page the candidates are asked
- * one at a time and the first with models ends the search.
+ * The candidates are asked one at a time, in order, and the first with
+ * models ends the search; in the shell each probe goes through its command
+ * (no page origin, the scan's own time-out).
  */
 export async function findLocalServer(): Promise<FoundServer | null> {
-  if (hasNativeShell()) {
-    try {
-      const [first] = await invoke('scan_local_ai');
-      return first ? { name: first.name, port: first.port, url: first.url, models: first.models } : null;
-    } catch (reason) {
-      console.warn('[PrivateServer] Local scan failed:', errorText(reason));
-      return null;
-    }
-  }
   for (const { name, port } of localProbes.targets) {
     const url = `http://${localProbes.host}:${port}`;
-    const models = await probeInPage(url);
+    const models = await probeCandidate(url);
     if (models.length > 0) return { name, port, url, models };
   }
   return null;

@@ -61,7 +61,16 @@ Result<ListModelsArgs> decode_list_models_args(const json& args) {
   if (!url) return url.error();
   auto key = optional_api_key(args, kListLocalModels);
   if (!key) return key.error();
-  return ListModelsArgs{(*url)->get<std::string>(), std::move(key).value()};
+  bool probe = false;
+  // `probe`, optional: absent or null means a connection test.
+  if (const auto given = args.find("probe"); given != args.end() && !given->is_null()) {
+    if (!given->is_boolean()) {
+      return make_error(command_argument_wrong_type_error(kListLocalModels, "probe",
+                                                          expected_type(json::value_t::boolean, true), *given));
+    }
+    probe = given->get<bool>();
+  }
+  return ListModelsArgs{(*url)->get<std::string>(), std::move(key).value(), probe};
 }
 
 }  // namespace
@@ -87,8 +96,10 @@ std::optional<Result<CommandBody>> CommandDispatcher::prepare(std::string_view n
   if (name == kListLocalModels) {
     auto decoded = decode_list_models_args(named);
     if (!decoded) return Result<CommandBody>(decoded.error());
+    ListModelsOptions models = models_;
+    if (decoded->probe) models.timeout = scan_.timeout;
     return Result<CommandBody>(CommandBody(
-        [list_args = std::move(decoded).value(), models = models_] { return list_local_models(list_args, models); }));
+        [list_args = std::move(decoded).value(), models] { return list_local_models(list_args, models); }));
   }
   auto decoded = decode_chat_args(named);
   if (!decoded) return Result<CommandBody>(decoded.error());

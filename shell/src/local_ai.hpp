@@ -53,6 +53,10 @@ Result<nlohmann::json> chat_local(const ChatLocalArgs& args, const ChatOptions& 
 struct ListModelsArgs {
   std::string url;                     // base address; one trailing "/" is dropped
   std::optional<std::string> api_key;  // nullopt: absent or null
+  // A probe of a well-known local port: the scan's short time-out applies
+  // instead of the connection test's, so a candidate that never answers
+  // holds the search up no longer than it would hold up a scan.
+  bool probe = false;
 };
 
 struct ListModelsOptions {

@@ -551,6 +551,9 @@ TEST(ListLocalModels, ArgumentsAreCheckedBeforeAnyRequest) {
        "invalid args `apiKey` for command `list_local_models`: expected a string or null, found a boolean"},
       {"an array for arguments", json::array(),
        "invalid args for command `list_local_models`: expected an object of named arguments, found an array"},
+      {"a string for probe",
+       {{"url", "http://127.0.0.1:9"}, {"probe", "yes"}},
+       "invalid args `probe` for command `list_local_models`: expected a boolean or null, found a string"},
   };
   const CommandDispatcher dispatcher;
   for (const Case& c : cases) {
@@ -559,6 +562,34 @@ TEST(ListLocalModels, ArgumentsAreCheckedBeforeAnyRequest) {
     ASSERT_TRUE(prepared.has_value());
     ASSERT_FALSE(prepared->ok());
     EXPECT_EQ(prepared->error().message, c.error);
+  }
+}
+
+// A probe of a well-known port waits only as long as the scan waits for each
+// candidate; a connection test to a typed address gets its own, longer time.
+TEST(ListLocalModels, AProbeGivesUpAfterTheScansTimeOut) {
+  HttpTestServer silent;
+  silent.otherwise(ScriptedResponse{.never_answer = true});
+  const CommandDispatcher dispatcher(ScanOptions{.timeout = std::chrono::milliseconds(300)}, ChatOptions{},
+                                     ListModelsOptions{.timeout = kGiveUpTimeout});
+  struct Case {
+    const char* name;
+    json args;
+    std::string ending;
+  };
+  const Case cases[] = {
+      {"probe", {{"url", silent.url()}, {"probe", true}}, "timed out after 300 ms"},
+      {"connection test", {{"url", silent.url()}, {"probe", false}}, "timed out after 2 s"},
+      {"probe left out", {{"url", silent.url()}, {"probe", nullptr}}, "timed out after 2 s"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto prepared = dispatcher.prepare("list_local_models", c.args);
+    ASSERT_TRUE(prepared.has_value());
+    ASSERT_TRUE(prepared->ok()) << prepared->error().message;
+    const auto result = (**prepared)();
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.error().message.ends_with(c.ending)) << result.error().message;
   }
 }
 
