@@ -1,7 +1,6 @@
 // The chat screen in the real app: a question answered over loopback by an
-// OpenAI-compatible private server (the app's provider addresses are fixed at
-// build time; a private server is the one answer path a test can point at
-// loopback), a link in an answer reaching the stand-in system browser, and
+// OpenAI-compatible private server (the outside providers have their own
+// test, chatProviders.test.ts), a link in an answer reaching the stand-in system browser, and
 // screenshots of the chat for review.
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
