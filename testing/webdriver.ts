@@ -33,7 +33,7 @@ export interface Driver {
 // `wrapper` (a command that runs its arguments, such as the private-keyring
 // script), the driver runs inside it, with `env` set again inside, since a
 // wrapper may reset the environment.
-export async function startDriver(env: Record<string, string>, wrapper: string[] = []): Promise<Driver> {
+export async function startDriver(env: Record<string, string>, wrapper: string[] = [], echo = true): Promise<Driver> {
   const port = await freePort();
   const driverCommand = ['WebKitWebDriver', `--port=${port}`];
   const [program, ...args] = wrapper.length
@@ -47,14 +47,14 @@ export async function startDriver(env: Record<string, string>, wrapper: string[]
   });
   const lines: string[] = [];
   const waiters = new Set<() => void>();
-  for (const [stream, echo] of [
+  for (const [stream, out] of [
     [child.stdout, process.stdout],
     [child.stderr, process.stderr],
   ] as const) {
     let partial = '';
     stream.setEncoding('utf8');
     stream.on('data', (chunk: string) => {
-      echo.write(chunk);
+      if (echo) out.write(chunk);
       const parts = (partial + chunk).split('\n');
       partial = parts.pop() ?? '';
       lines.push(...parts);
