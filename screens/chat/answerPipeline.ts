@@ -180,11 +180,15 @@ async function answerFromPrivateServer(run: Run): Promise<boolean> {
 
 async function answerOnline(run: Run): Promise<void> {
   const { state, text } = run;
-  const memory = await orEmpty(() => buildMemoryContext());
-  const { provider, options } = chooseOnlineProvider(await readStoredCredentials());
-  const extra = await buildExtraContext(text);
-  const profile = await orEmpty(buildProfileContext);
-  const personality = await orEmpty(buildPersonalityContext);
+  // Independent reads, started together: the credentials wait on the keyring, the rest on the store.
+  const [memory, credentials, extra, profile, personality] = await Promise.all([
+    orEmpty(() => buildMemoryContext()),
+    readStoredCredentials(),
+    buildExtraContext(text),
+    orEmpty(buildProfileContext),
+    orEmpty(buildPersonalityContext),
+  ]);
+  const { provider, options } = chooseOnlineProvider(credentials);
   const conversation: ChatMessage[] = [
     { role: 'system', content: buildSystemPrompt(memory + extra, profile, personality) },
     ...onlineHistory(run.history),

@@ -19,14 +19,19 @@ export interface StoredCredentials {
 }
 
 export async function readStoredCredentials(): Promise<StoredCredentials> {
-  const read = async (key: string): Promise<string> => (await getSetting(key)) ?? '';
+  // Asked all at once: each read is a trip to the system keyring.
+  const [anthropicOauthToken, openaiSessionToken, selectedModel, anthropicApiKey, openaiApiKey, googleApiKey] = await Promise.all(
+    ['anthropic_oauth_token', 'openai_session_token', 'selected_model', 'anthropic_api_key', 'openai_api_key', 'google_api_key'].map((key) =>
+      getSetting(key),
+    ),
+  );
   return {
-    anthropicOauthToken: await read('anthropic_oauth_token'),
-    openaiSessionToken: await read('openai_session_token'),
-    selectedModel: (await getSetting('selected_model')) ?? 'auto',
-    anthropicApiKey: await read('anthropic_api_key'),
-    openaiApiKey: await read('openai_api_key'),
-    googleApiKey: await read('google_api_key'),
+    anthropicOauthToken: anthropicOauthToken ?? '',
+    openaiSessionToken: openaiSessionToken ?? '',
+    selectedModel: selectedModel ?? 'auto',
+    anthropicApiKey: anthropicApiKey ?? '',
+    openaiApiKey: openaiApiKey ?? '',
+    googleApiKey: googleApiKey ?? '',
   };
 }
 
