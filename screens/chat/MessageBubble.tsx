@@ -2,12 +2,13 @@
 // rendered as Markdown at the left behind the avatar, and the meta line.
 // The text is copied by a long press, by the copy button (shown on hover and
 // keyboard focus) or from the bubble's context menu.
-import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
+import { useEffect, useRef, useState } from 'preact/hooks';
 import { openOutsidePage } from '../../platform/outsidePages';
 import { colors } from '../ui/theme';
 import { copyMessage } from './copyMessage';
 import type { DisplayMessage } from './displayMessage';
 import { markdownRenderer } from './markdownLoader';
+import { markdownQueue } from './markdownQueue';
 import { metaParts } from './messageMeta';
 
 const LONG_PRESS_MS = 500;
@@ -84,10 +85,26 @@ function ContextMenu({ x, y, onCopy, onClose }: { x: number; y: number; onCopy: 
   );
 }
 
+/** An answer's HTML once the queue has rendered it; null until then (the text shows as text meanwhile). */
+function useAnswerHtml(text: string, isUser: boolean): string | null {
+  const render = markdownRenderer.value;
+  const [, rendered] = useState(0);
+  const mounted = useRef(true);
+  useEffect(
+    () => () => {
+      mounted.current = false;
+    },
+    [],
+  );
+  if (isUser || !render) return null;
+  return markdownQueue.request(text, render, () => {
+    if (mounted.current) rendered((n) => n + 1);
+  });
+}
+
 export function MessageBubble({ entry }: { entry: DisplayMessage }) {
   const isUser = entry.role === 'user';
-  const render = markdownRenderer.value;
-  const html = useMemo(() => (isUser || !render ? null : render(entry.content)), [isUser, render, entry.content]);
+  const html = useAnswerHtml(entry.content, isUser);
   const [menu, setMenu] = useState<{ x: number; y: number } | null>(null);
   const copy = () => void copyMessage(entry.content);
   const longPress = useLongPress(copy);
