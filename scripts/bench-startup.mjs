@@ -1,5 +1,5 @@
 // Start-up time: from spawning a program to its first painted frame (the
-// page's "first frame" console line, which the benchmark build prints) and,
+// "first frame" line, which the benchmark build prints when the page says so) and,
 // for reference, to its "page loaded" line; median of several runs, for the
 // app and for a minimal WebKitGTK window loading one inline page. Run inside
 // a virtual display.

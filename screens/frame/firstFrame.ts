@@ -1,8 +1,18 @@
 // Marks the first frame that shows the app (onboarding or the tabbed frame,
 // not the empty start-up container) once it has been painted: the second
 // animation frame after the content appears comes after that paint. Test and
-// benchmark builds print console lines, which is how start-up is timed.
-export const FIRST_FRAME_LINE = 'corvanta: first frame';
+// benchmark builds of the shell listen on a trace channel and print
+// "corvanta: first frame" at once, which is how start-up is timed; elsewhere
+// the channel does not exist and only the performance mark is left.
+
+interface TraceChannel {
+  postMessage(message: string): void;
+}
+
+function traceChannel(): TraceChannel | undefined {
+  const handlers = (globalThis as { webkit?: { messageHandlers?: Record<string, TraceChannel | undefined> } }).webkit?.messageHandlers;
+  return handlers?.corvantaTrace;
+}
 
 export function reportFirstFrame(root: HTMLElement): void {
   const shown = () => root.querySelector('.cv-app > *') !== null;
@@ -10,7 +20,7 @@ export function reportFirstFrame(root: HTMLElement): void {
     requestAnimationFrame(() =>
       requestAnimationFrame(() => {
         performance.mark('first-frame');
-        console.info(FIRST_FRAME_LINE);
+        traceChannel()?.postMessage('first frame');
       }),
     );
   if (shown()) {

@@ -1,7 +1,7 @@
 // The yardstick for start-up: the smallest WebKitGTK window that loads one
 // inline page, built the way the app builds its own (GTK 3, sandbox on). It
-// prints one line when the page has loaded and, through the console like the
-// app's benchmark build, one when its first frame has been painted (the
+// prints one line when the page has loaded and, through a trace channel like
+// the app's benchmark build, one when its first frame has been painted (the
 // second animation frame after the content is there).
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -13,6 +13,11 @@ namespace {
 void on_load_changed(WebKitWebView* /*view*/, WebKitLoadEvent event, gpointer /*data*/) {
   if (event != WEBKIT_LOAD_FINISHED) return;
   std::printf("baseline: page loaded\n");
+  std::fflush(stdout);
+}
+
+void on_trace_message(WebKitUserContentManager* /*manager*/, WebKitJavascriptResult* /*result*/, gpointer /*data*/) {
+  std::printf("baseline: first frame\n");
   std::fflush(stdout);
 }
 
@@ -30,12 +35,17 @@ int main() {
   auto* view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context));
   webkit_settings_set_enable_write_console_messages_to_stdout(webkit_web_view_get_settings(view), TRUE);
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
+  // The same trace channel as the app's benchmark build: a console line would reach stdout only at exit.
+  WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view);
+  g_signal_connect(content, "script-message-received::corvantaTrace", G_CALLBACK(on_trace_message), nullptr);
+  webkit_user_content_manager_register_script_message_handler(content, "corvantaTrace");
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   webkit_web_view_load_html(
       view,
       "<!doctype html><title>baseline</title><div id=root>baseline</div><script>"
-      "requestAnimationFrame(() => requestAnimationFrame(() => console.info('baseline: first frame')));</script>",
+      "requestAnimationFrame(() => requestAnimationFrame(() => "
+      "window.webkit.messageHandlers.corvantaTrace.postMessage('first frame')));</script>",
       "about:blank");
   gtk_widget_show_all(window);
   gtk_main();

@@ -114,6 +114,18 @@ std::string js_string(const std::string& text) {
   return out + "'";
 }
 
+// Test and benchmark builds: the page's "first frame" mark reaches the shell's
+// own stdout, flushed at once. (The web process's console lines are written
+// through a buffer that only empties at exit, too late to time anything.)
+void on_trace_message(WebKitUserContentManager* /*manager*/, WebKitJavascriptResult* result, gpointer /*data*/) {
+  JSCValue* value = webkit_javascript_result_get_js_value(result);
+  if (jsc_value_is_string(value) == FALSE) return;
+  const Owned<char, g_free> text(jsc_value_to_string(value));
+  if (text == nullptr || std::string_view(text.get()) != "first frame") return;
+  (void)std::printf("corvanta: first frame\n");
+  (void)std::fflush(stdout);
+}
+
 }  // namespace
 
 std::string bridge_script(const std::string& token) {
@@ -133,6 +145,10 @@ WebKitUserContentManager* create_content_manager(const std::string& token,
       webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow.data(), nullptr));
   webkit_user_content_manager_add_script(manager, script.get());
+  if (build::kAutomation) {
+    g_signal_connect(manager, "script-message-received::corvantaTrace", G_CALLBACK(on_trace_message), nullptr);
+    webkit_user_content_manager_register_script_message_handler(manager, "corvantaTrace");
+  }
   return manager;
 }
 
