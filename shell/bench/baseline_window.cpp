@@ -41,12 +41,11 @@ int main() {
   webkit_user_content_manager_register_script_message_handler(content, "corvantaTrace");
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
-  webkit_web_view_load_html(
-      view,
-      "<!doctype html><title>baseline</title><div id=root>baseline</div><script>"
-      "requestAnimationFrame(() => requestAnimationFrame(() => "
-      "window.webkit.messageHandlers.corvantaTrace.postMessage('first frame')));</script>",
-      "about:blank");
+  webkit_web_view_load_html(view,
+                            "<!doctype html><title>baseline</title><div id=root>baseline</div><script>"
+                            "requestAnimationFrame(() => requestAnimationFrame(() => "
+                            "window.webkit.messageHandlers.corvantaTrace.postMessage('first frame')));</script>",
+                            "about:blank");
   gtk_widget_show_all(window);
   gtk_main();
   g_object_unref(context);

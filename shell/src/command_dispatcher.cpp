@@ -98,8 +98,8 @@ std::optional<Result<CommandBody>> CommandDispatcher::prepare(std::string_view n
     if (!decoded) return Result<CommandBody>(decoded.error());
     ListModelsOptions models = models_;
     if (decoded->probe) models.timeout = scan_.timeout;
-    return Result<CommandBody>(CommandBody(
-        [list_args = std::move(decoded).value(), models] { return list_local_models(list_args, models); }));
+    return Result<CommandBody>(
+        CommandBody([list_args = std::move(decoded).value(), models] { return list_local_models(list_args, models); }));
   }
   auto decoded = decode_chat_args(named);
   if (!decoded) return Result<CommandBody>(decoded.error());

@@ -32,9 +32,9 @@ std::vector<std::pair<std::string, std::string>> query_pairs(std::string_view qu
 }
 
 std::string html_page(std::string_view title, std::string_view message) {
-  return "<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>" + std::string(title) +
-         "</title></head><body style=\"font-family:sans-serif;background:#030712;color:#f3f4f6;text-align:center;"
-         "padding:48px\"><h1>" +
+  return R"(<!doctype html><html lang="en"><head><meta charset="utf-8"><title>)" + std::string(title) +
+         R"(</title></head><body style="font-family:sans-serif;background:#030712;color:#f3f4f6;text-align:center;)"
+         R"(padding:48px"><h1>)" +
          std::string(title) + "</h1><p>" + std::string(message) + "</p></body></html>";
 }
 
@@ -60,9 +60,13 @@ RedirectOutcome read_redirect(std::string_view request_line, std::string_view ca
   std::string description;
   if (question != std::string_view::npos) {
     for (auto& [name, value] : query_pairs(target.substr(question + 1))) {
-      if (name == "code") code = std::move(value);
-      if (name == "error") error = std::move(value);
-      if (name == "error_description") description = std::move(value);
+      if (name == "code") {
+        code = std::move(value);
+      } else if (name == "error") {
+        error = std::move(value);
+      } else if (name == "error_description") {
+        description = std::move(value);
+      }
     }
   }
   if (!error.empty() || code.empty()) {
@@ -78,8 +82,8 @@ std::string redirect_answer(const RedirectOutcome& outcome) {
     case RedirectOutcome::Kind::kCode:
       return http_answer(200, "OK", html_page("Signed in", "You can close this tab and return to Corvanta."));
     case RedirectOutcome::Kind::kError:
-      return http_answer(200, "OK", html_page("Sign-in did not complete",
-                                              "Return to Corvanta to try again. You can close this tab."));
+      return http_answer(
+          200, "OK", html_page("Sign-in did not complete", "Return to Corvanta to try again. You can close this tab."));
     case RedirectOutcome::Kind::kNotOurs:
       break;
   }

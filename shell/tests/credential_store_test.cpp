@@ -105,9 +105,9 @@ TEST(CredentialKeys, OnlyCredentialSettingsAndTheAccountSessionAreAccepted) {
     EXPECT_TRUE(service.set(key, "v").ok()) << key;
   }
   EXPECT_EQ(state->entries.size(), 9U);
-  for (const char* key : {"anthropic_oauth_token", "anthropic_api_key", "openai_api_key", "openai_session_token",
-                          "google_api_key", "private_server_key", "sync_api_key", "account_session",
-                          "account_session-code-verifier"}) {
+  for (const char* key :
+       {"anthropic_oauth_token", "anthropic_api_key", "openai_api_key", "openai_session_token", "google_api_key",
+        "private_server_key", "sync_api_key", "account_session", "account_session-code-verifier"}) {
     EXPECT_TRUE(is_credential_key(key)) << key;
   }
 

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -41,7 +41,8 @@ void finish(SaveDialog& save, const char* filename) {
 
 void on_response(GtkDialog* dialog, gint response, gpointer data) {
   std::unique_ptr<SaveDialog> save(static_cast<SaveDialog*>(data));
-  GCharPtr filename(response == GTK_RESPONSE_ACCEPT ? gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog)) : nullptr);
+  GCharPtr filename(response == GTK_RESPONSE_ACCEPT ? gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))
+                                                    : nullptr);
   gtk_widget_destroy(GTK_WIDGET(dialog));
   finish(*save, filename.get());
 }
@@ -51,7 +52,8 @@ void finish_open(const IpcReply& reply, const char* filename) {
   std::error_code error;
   const auto size = std::filesystem::file_size(filename, error);
   if (error) return answer_error(reply, 500, std::string("Could not read ") + filename + ": " + error.message());
-  if (size > kMaxOpenBytes) return answer_error(reply, 413, std::string("Could not read ") + filename + ": the file is larger than 8 MiB");
+  if (size > kMaxOpenBytes)
+    return answer_error(reply, 413, std::string("Could not read ") + filename + ": the file is larger than 8 MiB");
   std::ifstream in(filename, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in.good() && !in.eof()) return answer_error(reply, 500, std::string("Could not read ") + filename);
@@ -61,7 +63,8 @@ void finish_open(const IpcReply& reply, const char* filename) {
 
 void on_open_response(GtkDialog* dialog, gint response, gpointer data) {
   std::unique_ptr<IpcReply> reply(static_cast<IpcReply*>(data));
-  GCharPtr filename(response == GTK_RESPONSE_ACCEPT ? gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog)) : nullptr);
+  GCharPtr filename(response == GTK_RESPONSE_ACCEPT ? gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))
+                                                    : nullptr);
   gtk_widget_destroy(GTK_WIDGET(dialog));
   finish_open(*reply, filename.get());
 }
@@ -69,7 +72,7 @@ void on_open_response(GtkDialog* dialog, gint response, gpointer data) {
 // Test builds only: the app tests cannot click in the dialogs, so a control
 // file named by CORVANTA_TEST_FILE_CHOOSER answers an open dialog once it is
 // on screen: "cancel", or "open:<path>" to pick that file.
-void answer_open_for_tests(GtkWidget* dialog) {
+[[maybe_unused]] void answer_open_for_tests(GtkWidget* dialog) {
   if (std::getenv("CORVANTA_TEST_FILE_CHOOSER") == nullptr) return;
   g_timeout_add(
       200,
@@ -112,7 +115,7 @@ void ask_which(GtkWindow* parent, IpcReply reply) {
 
 // Test builds only: as above for the save dialog: "cancel", or a folder in
 // which to accept the name the dialog suggests.
-void answer_for_tests(GtkWidget* dialog) {
+[[maybe_unused]] void answer_for_tests(GtkWidget* dialog) {
   const char* control = std::getenv("CORVANTA_TEST_FILE_CHOOSER");
   if (control == nullptr) return;
   g_timeout_add(
@@ -162,7 +165,8 @@ void ask_where(GtkWindow* parent, std::unique_ptr<SaveDialog> save) {
 IpcRouteHandler make_file_routes(std::function<GtkWindow*()> parent) {
   return [parent = std::move(parent)](std::string_view operation, const json& args, IpcReply reply) {
     if (operation == "open") return ask_which(parent(), std::move(reply));
-    if (operation != "save") return answer_error(reply, 404, "no such IPC route `/file/" + quotable_utf8(operation, 100) + "`");
+    if (operation != "save")
+      return answer_error(reply, 404, "no such IPC route `/file/" + quotable_utf8(operation, 100) + "`");
     auto request = read_save_request(args);
     if (!request) return answer_error(reply, 400, request.error().message);
     // Called on the main thread (the IPC scheme's handler), where GTK lives.

@@ -70,12 +70,12 @@ SystemBrowserSignIn::SystemBrowserSignIn(std::function<GtkWindow*()> window) : w
 SystemBrowserSignIn::~SystemBrowserSignIn() { stop(); }
 
 void SystemBrowserSignIn::handle(std::string_view operation, const json& args, IpcReply reply) {
-  if (operation == "begin") return begin(std::move(reply));
+  if (operation == "begin") return begin(reply);
   if (operation == "finish") return finish(args, std::move(reply));
   reply_error(reply, 404, "no such IPC route `/signin/" + quotable_utf8(operation, 100) + "`");
 }
 
-void SystemBrowserSignIn::begin(IpcReply reply) {
+void SystemBrowserSignIn::begin(const IpcReply& reply) {
   fail_pending("The sign-in was started again");
   stop();
   ++attempt_;
@@ -96,8 +96,9 @@ void SystemBrowserSignIn::begin(IpcReply reply) {
   const std::string redirect = "http://127.0.0.1:" + std::to_string(port) + state->path;
 
   ListenState* owned = state.release();
-  g_signal_connect_data(service.get(), "run", G_CALLBACK(on_connection), owned,
-                        [](gpointer data, GClosure*) { delete static_cast<ListenState*>(data); }, GConnectFlags{});
+  g_signal_connect_data(
+      service.get(), "run", G_CALLBACK(on_connection), owned,
+      [](gpointer data, GClosure*) { delete static_cast<ListenState*>(data); }, GConnectFlags{});
   g_socket_service_start(service.get());
   service_ = std::move(service);
   timer_ = g_timeout_add_seconds(static_cast<guint>(std::chrono::seconds(kSignInTimeout).count()), &on_timeout, this);

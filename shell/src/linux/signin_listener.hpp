@@ -31,6 +31,8 @@ class SystemBrowserSignIn {
   ~SystemBrowserSignIn();
   SystemBrowserSignIn(const SystemBrowserSignIn&) = delete;
   SystemBrowserSignIn& operator=(const SystemBrowserSignIn&) = delete;
+  SystemBrowserSignIn(SystemBrowserSignIn&&) = delete;
+  SystemBrowserSignIn& operator=(SystemBrowserSignIn&&) = delete;
 
   // The IPC route handler; runs on the main thread.
   void handle(std::string_view operation, const nlohmann::json& args, IpcReply reply);
@@ -39,12 +41,12 @@ class SystemBrowserSignIn {
   void deliver(std::uint64_t attempt, RedirectOutcome outcome);
 
  private:
-  void begin(IpcReply reply);
+  void begin(const IpcReply& reply);
   void finish(const nlohmann::json& args, IpcReply reply);
   void answer(const RedirectOutcome& outcome);
   void fail_pending(const std::string& text);
   void stop();
-  static gboolean on_timeout(gpointer self);
+  static gboolean on_timeout(gpointer data);
 
   std::function<GtkWindow*()> window_;
   GObjectPtr<GSocketService> service_;
