@@ -117,6 +117,21 @@ async function call(method: string, url: string, body?: unknown): Promise<unknow
   return json.value;
 }
 
+/**
+ * For `Session.executeAsync`: calls the app's credential route from the page
+ * as the page itself would; arguments are the operation ("get", "set",
+ * "status"…) and its arguments, and the result is the route's JSON answer.
+ */
+export const callCredential = `
+  const [op, args, done] = arguments;
+  const bridge = window.__CORVANTA__;
+  fetch(bridge.ipcBase + 'credential/' + op, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json', 'X-Corvanta-Bridge': bridge.token },
+    body: JSON.stringify(args),
+  }).then((r) => r.json()).then(done, (e) => done({ error: String(e) }));
+`;
+
 export class Session {
   private constructor(
     private readonly base: string,

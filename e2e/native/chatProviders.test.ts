@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, beforeEach, describe, expect, test } from 'vitest';
 import { replyJson, replyText, startFakeService, type FakeService } from '../../testing/fakeService';
-import { Session, startDriver, type Driver } from '../../testing/webdriver';
+import { callCredential, Session, startDriver, type Driver } from '../../testing/webdriver';
 
 const app = process.env.CORVANTA_APP ?? '';
 const home = mkdtempSync(join(tmpdir(), 'corvanta-chat-providers-'));
@@ -28,15 +28,6 @@ async function until<T>(what: string, probe: () => Promise<T | null | undefined 
   throw new Error(`timed out waiting for ${what}`);
 }
 
-const callCredential = `
-  const [op, args, done] = arguments;
-  const bridge = window.__CORVANTA__;
-  fetch(bridge.ipcBase + 'credential/' + op, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json', 'X-Corvanta-Bridge': bridge.token },
-    body: JSON.stringify(args),
-  }).then((r) => r.json()).then(done, (e) => done({ error: String(e) }));
-`;
 
 const lastAnswer = `const all = document.querySelectorAll('[role="article"]'); return all.length > 1 ? all[all.length - 1].textContent : '';`;
 

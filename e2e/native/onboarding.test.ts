@@ -7,7 +7,7 @@ import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, statSync
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, expect, test } from 'vitest';
-import { Session, startDriver, type Driver } from '../../testing/webdriver';
+import { callCredential, Session, startDriver, type Driver } from '../../testing/webdriver';
 import { installFakeSystemBrowser } from '../../testing/fakeSystemBrowser';
 
 const app = process.env.CORVANTA_APP ?? '';
@@ -44,15 +44,6 @@ function filesHolding(folder: string, text: string): string[] {
   return found;
 }
 
-const callCredential = `
-  const [op, args, done] = arguments;
-  const bridge = window.__CORVANTA__;
-  fetch(bridge.ipcBase + 'credential/' + op, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json', 'X-Corvanta-Bridge': bridge.token },
-    body: JSON.stringify(args),
-  }).then((r) => r.json()).then(done, (e) => done({ error: String(e) }));
-`;
 
 let driver: Driver;
 let session: Session;

@@ -14,7 +14,7 @@ import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { sendJson, startFakeServer } from '../../testing/fakeHttpServer';
-import { Session, startDriver } from '../../testing/webdriver';
+import { callCredential, Session, startDriver } from '../../testing/webdriver';
 
 const [app, runsArg] = process.argv.slice(2);
 if (!app) throw new Error('usage: appChatBench.ts <app binary> [runs]');
@@ -102,15 +102,6 @@ async function firstFrameAfterReload(): Promise<number> {
   return session.execute<number>(`return performance.getEntriesByName('first-frame')[0].startTime;`);
 }
 
-const callCredential = `
-  const [op, args, done] = arguments;
-  const bridge = window.__CORVANTA__;
-  fetch(bridge.ipcBase + 'credential/' + op, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json', 'X-Corvanta-Bridge': bridge.token },
-    body: JSON.stringify(args),
-  }).then((r) => r.json()).then(done, (e) => done({ error: String(e) }));
-`;
 
 try {
   await session.navigate('corvanta://localhost/index.html');
