@@ -3,8 +3,7 @@
 // its refusals (through the interface's own platform client), frames,
 // downloads, navigation rules, cross-origin reach and private, persistent
 // storage. Every test starts on the entry page, so each also runs alone.
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, statSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { afterAll, beforeAll, beforeEach, describe, expect, test } from 'vitest';
@@ -12,15 +11,10 @@ import { bundleForPage } from '../../testing/bundleForPage.mjs';
 import { startFakeServer, type FakeServer } from '../../testing/fakeHttpServer';
 import { Session, startDriver, type Driver } from '../../testing/webdriver';
 import { installFakeSystemBrowser } from '../../testing/fakeSystemBrowser';
+import { privateHome } from '../../testing/appHome';
 
 const app = process.env.CORVANTA_APP ?? '';
-const home = mkdtempSync(join(tmpdir(), 'corvanta-app-'));
-const env = {
-  HOME: home,
-  XDG_DATA_HOME: join(home, 'data'),
-  XDG_CACHE_HOME: join(home, 'cache'),
-  XDG_CONFIG_HOME: join(home, 'config'),
-};
+const { home, env } = privateHome('corvanta-app-');
 const dataDir = join(env.XDG_DATA_HOME, 'corvanta');
 const cacheDir = join(env.XDG_CACHE_HOME, 'corvanta');
 const entryPage = 'corvanta://localhost/index.html';

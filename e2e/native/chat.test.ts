@@ -2,22 +2,16 @@
 // OpenAI-compatible private server (the outside providers have their own
 // test, chatProviders.test.ts), a link in an answer reaching the stand-in system browser, and
 // screenshots of the chat for review.
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { sendJson, startFakeServer, type FakeServer, type RecordedRequest } from '../../testing/fakeHttpServer';
 import { Session, startDriver, type Driver } from '../../testing/webdriver';
 import { installFakeSystemBrowser } from '../../testing/fakeSystemBrowser';
+import { pollUntil, privateHome } from '../../testing/appHome';
 
 const app = process.env.CORVANTA_APP ?? '';
-const home = mkdtempSync(join(tmpdir(), 'corvanta-chat-'));
-const env = {
-  HOME: home,
-  XDG_DATA_HOME: join(home, 'data'),
-  XDG_CACHE_HOME: join(home, 'cache'),
-  XDG_CONFIG_HOME: join(home, 'config'),
-};
+const { home, env } = privateHome('corvanta-chat-');
 const SCREENS = join(process.cwd(), '.out', 'screens');
 const opened = join(home, 'opened.txt');
 
@@ -38,14 +32,7 @@ const ANSWER = [
   'Details: [the guide](https://example.com/from-answer)',
 ].join('\n');
 
-async function until<T>(what: string, probe: () => Promise<T | null | undefined | false>): Promise<T> {
-  for (let attempt = 0; attempt < 100; attempt += 1) {
-    const value = await probe();
-    if (value) return value;
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error(`timed out waiting for ${what}`);
-}
+const until = <T>(what: string, probe: () => Promise<T | null | undefined | false> | T | null | undefined | false) => pollUntil(what, probe, { attempts: 100 });
 
 let driver: Driver;
 let session: Session;

@@ -2,15 +2,13 @@
 // the test build through CORVANTA_TEST_SERVICES: with an Anthropic key in the
 // credential store a question is answered by the (fake) Anthropic API; when
 // that provider fails, the hosted proxy answers instead.
-import { mkdtempSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { afterAll, beforeAll, beforeEach, describe, expect, test } from 'vitest';
 import { replyJson, replyText, startFakeService, type FakeService } from '../../testing/fakeService';
 import { callCredential, Session, startDriver, type Driver } from '../../testing/webdriver';
+import { pollUntil, privateHome } from '../../testing/appHome';
 
 const app = process.env.CORVANTA_APP ?? '';
-const home = mkdtempSync(join(tmpdir(), 'corvanta-chat-providers-'));
+const { env: appEnv } = privateHome('corvanta-chat-providers-');
 const KEY = 'sk-ant-app-test-key';
 
 let driver: Driver;
@@ -19,14 +17,7 @@ let anthropic: FakeService;
 let proxy: FakeService;
 let knowledge: FakeService;
 
-async function until<T>(what: string, probe: () => Promise<T | null | undefined | false>): Promise<T> {
-  for (let attempt = 0; attempt < 200; attempt += 1) {
-    const value = await probe();
-    if (value) return value;
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error(`timed out waiting for ${what}`);
-}
+const until = <T>(what: string, probe: () => Promise<T | null | undefined | false> | T | null | undefined | false) => pollUntil(what, probe);
 
 
 const lastAnswer = `const all = document.querySelectorAll('[role="article"]'); return all.length > 1 ? all[all.length - 1].textContent : '';`;
@@ -41,10 +32,7 @@ beforeAll(async () => {
   [anthropic, proxy, knowledge] = await Promise.all([startFakeService(), startFakeService(), startFakeService()]);
   knowledge.answer(replyJson({}));
   const env = {
-    HOME: home,
-    XDG_DATA_HOME: join(home, 'data'),
-    XDG_CACHE_HOME: join(home, 'cache'),
-    XDG_CONFIG_HOME: join(home, 'config'),
+    ...appEnv,
     CORVANTA_TEST_SERVICES: JSON.stringify({ anthropicBaseUrl: anthropic.url, proxyBaseUrl: proxy.url, knowledgeBaseUrl: knowledge.url }),
   };
   driver = await startDriver(env);

@@ -3,21 +3,18 @@
 // file chooser of the personality editor is still shown after the app is
 // closed and started again, and screenshots of the main list, the memory
 // list, the personality tabs and the profile card are kept for review.
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { Session, startDriver, type Driver } from '../../testing/webdriver';
+import { privateHome } from '../../testing/appHome';
 
 const app = process.env.CORVANTA_APP ?? '';
-const home = mkdtempSync(join(tmpdir(), 'corvanta-memory-'));
+const { home, env: appEnv } = privateHome('corvanta-memory-');
 const chooserControl = join(home, 'file-chooser.txt');
 const saveFolder = join(home, 'saved');
 const env = {
-  HOME: home,
-  XDG_DATA_HOME: join(home, 'data'),
-  XDG_CACHE_HOME: join(home, 'cache'),
-  XDG_CONFIG_HOME: join(home, 'config'),
+  ...appEnv,
   CORVANTA_TEST_FILE_CHOOSER: chooserControl,
 };
 const shots = join(resolve(process.env.CORVANTA_REPORT_DIR ?? '.out/test'), 'screenshots');

@@ -3,20 +3,17 @@
 // land in the keyring and nowhere on disk in the clear; a provider button
 // must reach the system browser while the window stays on the app.
 // Screenshots of each step are saved for review.
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, mkdirSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, expect, test } from 'vitest';
 import { callCredential, Session, startDriver, type Driver } from '../../testing/webdriver';
 import { installFakeSystemBrowser } from '../../testing/fakeSystemBrowser';
+import { privateHome } from '../../testing/appHome';
 
 const app = process.env.CORVANTA_APP ?? '';
-const home = mkdtempSync(join(tmpdir(), 'corvanta-onboarding-'));
+const { home, env: appEnv } = privateHome('corvanta-onboarding-');
 const env: Record<string, string> = {
-  HOME: home,
-  XDG_DATA_HOME: join(home, 'data'),
-  XDG_CACHE_HOME: join(home, 'cache'),
-  XDG_CONFIG_HOME: join(home, 'config'),
+  ...appEnv,
   // The keyring script clears the display; the app needs it back.
   DISPLAY: process.env.DISPLAY ?? '',
   XAUTHORITY: process.env.XAUTHORITY ?? '',

@@ -4,22 +4,16 @@
 // real port (when that port is free), the custom test connects to a server on
 // the machine's own non-loopback address over plain http, and the chat
 // screen's local route is answered by it. Screenshots are kept for review.
-import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import type { FakeServer } from '../../testing/fakeHttpServer';
 import { lanAddress, startFakeLocalAi } from '../../testing/fakeLocalAi';
 import { Session, startDriver, type Driver } from '../../testing/webdriver';
+import { pollUntil, privateHome } from '../../testing/appHome';
 
 const app = process.env.CORVANTA_APP ?? '';
-const home = mkdtempSync(join(tmpdir(), 'corvanta-private-ai-'));
-const env = {
-  HOME: home,
-  XDG_DATA_HOME: join(home, 'data'),
-  XDG_CACHE_HOME: join(home, 'cache'),
-  XDG_CONFIG_HOME: join(home, 'config'),
-};
+const { env } = privateHome('corvanta-private-ai-');
 const SCREENS = join(process.cwd(), '.out', 'screens');
 const LAN = lanAddress();
 const REPLY = 'Hello from the server on your network';
@@ -29,14 +23,7 @@ let session: Session;
 let ollama: FakeServer | null = null;
 let lan: FakeServer | null = null;
 
-async function until<T>(what: string, probe: () => Promise<T | null | undefined | false>): Promise<T> {
-  for (let attempt = 0; attempt < 200; attempt += 1) {
-    const value = await probe();
-    if (value) return value;
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error(`timed out waiting for ${what}`);
-}
+const until = <T>(what: string, probe: () => Promise<T | null | undefined | false> | T | null | undefined | false) => pollUntil(what, probe);
 
 const sectionText = () =>
   session.execute<string>(`return document.querySelector('section[aria-labelledby="cv-section--private-ai"]')?.innerText ?? '';`);

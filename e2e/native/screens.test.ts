@@ -1,20 +1,14 @@
 // The Explore, Ideas and Offline tabs in the real app: this web view has no
 // WebGPU, so the Offline tab says so and sends the user to Settings. A
 // screenshot of each tab is saved for review next to the other test results.
-import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, expect, test } from 'vitest';
 import { Session, startDriver, type Driver } from '../../testing/webdriver';
+import { privateHome } from '../../testing/appHome';
 
 const app = process.env.CORVANTA_APP ?? '';
-const home = mkdtempSync(join(tmpdir(), 'corvanta-screens-'));
-const env = {
-  HOME: home,
-  XDG_DATA_HOME: join(home, 'data'),
-  XDG_CACHE_HOME: join(home, 'cache'),
-  XDG_CONFIG_HOME: join(home, 'config'),
-};
+const { env } = privateHome('corvanta-screens-');
 const shots = join(resolve(process.env.CORVANTA_REPORT_DIR ?? '.out/test'), 'screenshots');
 
 let driver: Driver;

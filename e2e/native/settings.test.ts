@@ -5,23 +5,17 @@
 // through a stand-in system browser and back, ending with the session in the
 // keyring. A screenshot of the page is kept for review.
 import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { FAKE_ANON_KEY, startFakeAccountService, type FakeAccountService } from '../../testing/fakeAccountService';
 import { replyJson, startFakeService, type FakeService } from '../../testing/fakeService';
 import { Session, startDriver, type Driver } from '../../testing/webdriver';
 import { installFakeSystemBrowser } from '../../testing/fakeSystemBrowser';
+import { pollUntil, privateHome } from '../../testing/appHome';
 
 const app = process.env.CORVANTA_APP ?? '';
-const home = mkdtempSync(join(tmpdir(), 'corvanta-settings-'));
-const env: Record<string, string> = {
-  HOME: home,
-  XDG_DATA_HOME: join(home, 'data'),
-  XDG_CACHE_HOME: join(home, 'cache'),
-  XDG_CONFIG_HOME: join(home, 'config'),
-};
+const { home, env } = privateHome('corvanta-settings-');
 const chooserControl = join(home, 'file-chooser.txt');
 const saveFolder = join(home, 'saved');
 const opened = join(home, 'opened.txt');
@@ -54,14 +48,7 @@ function inKeyring(key: string): boolean {
   return reply.includes('/collection/');
 }
 
-async function until<T>(what: string, probe: () => Promise<T | null | undefined | false> | T | null | undefined | false): Promise<T> {
-  for (let attempt = 0; attempt < 150; attempt += 1) {
-    const value = await probe();
-    if (value) return value;
-    await new Promise((r) => setTimeout(r, 200));
-  }
-  throw new Error(`gave up waiting for ${what}`);
-}
+const until = <T>(what: string, probe: () => Promise<T | null | undefined | false> | T | null | undefined | false) => pollUntil(what, probe, { attempts: 150, intervalMs: 200 });
 
 const pageText = () => session.execute<string>('return document.body.innerText;');
 
@@ -111,7 +98,7 @@ beforeAll(async () => {
   [account, gemini] = await Promise.all([startFakeAccountService(), startFakeService()]);
   account.users.push({ id: 'user-ana', email: 'ana@example.com', password: 'unused' });
   gemini.answer(replyJson({ candidates: [] }));
-  installFakeSystemBrowser({ home, XDG_DATA_HOME: env.XDG_DATA_HOME!, XDG_CONFIG_HOME: env.XDG_CONFIG_HOME! }, { follow: true });
+  installFakeSystemBrowser({ home, XDG_DATA_HOME: env.XDG_DATA_HOME, XDG_CONFIG_HOME: env.XDG_CONFIG_HOME }, { follow: true });
   mkdirSync(saveFolder, { recursive: true });
   env.CORVANTA_TEST_FILE_CHOOSER = chooserControl;
   env.CORVANTA_TEST_SERVICES = JSON.stringify({ supabaseUrl: account.url, supabaseAnonKey: FAKE_ANON_KEY, geminiBaseUrl: gemini.url });

@@ -3,16 +3,13 @@
 // WebKit request object is released off the main thread on the way. Test
 // builds print "corvanta: scheme requests finalized: N, off the main thread: M"
 // once the workers have stopped, just before the process ends.
-import { mkdtempSync } from 'node:fs';
 import { createServer, type Server, type Socket } from 'node:net';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { afterAll, beforeAll, expect, test } from 'vitest';
 import { Session, startDriver, type Driver } from '../../testing/webdriver';
+import { privateHome } from '../../testing/appHome';
 
 const app = process.env.CORVANTA_APP ?? '';
-const home = mkdtempSync(join(tmpdir(), 'corvanta-close-'));
-const env = { HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache'), XDG_CONFIG_HOME: join(home, 'config') };
+const { env } = privateHome('corvanta-close-');
 const finalized = /^corvanta: scheme requests finalized: (\d+), off the main thread: (\d+)$/;
 
 let driver: Driver;
