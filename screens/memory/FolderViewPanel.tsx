@@ -1,5 +1,6 @@
 // A folder view: the memory files under one prefix; a row opens the file.
 import type { FolderView, MemoryScreenState } from './memoryScreenState';
+import { MemoryRow } from './MemoryRow';
 
 export function FolderViewPanel({ state, folder }: { state: MemoryScreenState; folder: FolderView }) {
   const lead = `${folder.prefix}/`;
@@ -16,17 +17,12 @@ export function FolderViewPanel({ state, folder }: { state: MemoryScreenState; f
       <ul class="cv-memory-areas cv-memory-folder-list">
         {folder.names.map((name) => (
           <li key={name}>
-            <button type="button" class="cv-memory-row" onClick={() => void state.openFile(name)}>
-              <span class="cv-memory-row-file" aria-hidden="true">
-                📄
-              </span>
-              <span class="cv-memory-row-body">
-                <span class="cv-memory-row-name">{name.startsWith(lead) ? name.slice(lead.length) : name}</span>
-              </span>
-              <span class="cv-memory-row-chevron" aria-hidden="true">
-                ›
-              </span>
-            </button>
+            <MemoryRow
+              icon="📄"
+              iconClass="cv-memory-row-file"
+              name={name.startsWith(lead) ? name.slice(lead.length) : name}
+              onOpen={() => void state.openFile(name)}
+            />
           </li>
         ))}
       </ul>

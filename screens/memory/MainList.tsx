@@ -2,6 +2,7 @@
 // and the fourteen memory areas.
 import { MEMORY_AREAS } from './areas';
 import type { MemoryScreenState } from './memoryScreenState';
+import { MemoryRow } from './MemoryRow';
 
 const STAT_LABELS = [
   ['messages', 'Messages today'],
@@ -39,18 +40,7 @@ export function MainList({ state }: { state: MemoryScreenState }) {
       <ul class="cv-memory-areas" aria-label="Memory areas">
         {MEMORY_AREAS.map((area) => (
           <li key={area.name}>
-            <button type="button" class="cv-memory-row" onClick={() => void state.openArea(area)}>
-              <span class="cv-memory-row-icon" aria-hidden="true">
-                {area.icon}
-              </span>
-              <span class="cv-memory-row-body">
-                <span class="cv-memory-row-name">{area.name}</span>
-                <span class="cv-memory-row-desc">{area.desc}</span>
-              </span>
-              <span class="cv-memory-row-chevron" aria-hidden="true">
-                ›
-              </span>
-            </button>
+            <MemoryRow icon={area.icon} iconClass="cv-memory-row-icon" name={area.name} desc={area.desc} onOpen={() => void state.openArea(area)} />
           </li>
         ))}
       </ul>
