@@ -22,6 +22,11 @@ export interface ChatLocalArgs {
   messages: unknown[];
   /** Bearer key; absent or null sends no Authorization header. */
   apiKey?: string | null;
+  /**
+   * Ask the server for an event stream and pass its bytes on as they arrive
+   * (see platform/nativeStream.ts); absent, null or false: one whole reply.
+   */
+  stream?: boolean | null;
 }
 
 export interface ListLocalModelsArgs {
