@@ -5,16 +5,16 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { openOutsidePage } from '../../platform/outsidePages';
 import { colors } from '../ui/theme';
+import { AnswerParts, LiveAnswerParts } from './AnswerBody';
 import { copyMessage } from './copyMessage';
 import type { DisplayMessage } from './displayMessage';
 import { markdownRenderer } from './markdownLoader';
-import { markdownQueue } from './markdownQueue';
 import { metaParts } from './messageMeta';
 
 const LONG_PRESS_MS = 500;
 
 function MessageMeta({ entry }: { entry: DisplayMessage }) {
-  const { local, prefix, time, mark } = metaParts(entry);
+  const { local, prefix, time, note, mark } = metaParts(entry);
   return (
     <div class="cv-meta">
       {local !== undefined && (
@@ -23,6 +23,7 @@ function MessageMeta({ entry }: { entry: DisplayMessage }) {
       <span>
         {prefix}
         {time}
+        {note}
         {mark && <span class="cv-mark">{mark}</span>}
       </span>
     </div>
@@ -85,26 +86,17 @@ function ContextMenu({ x, y, onCopy, onClose }: { x: number; y: number; onCopy: 
   );
 }
 
-/** An answer's HTML once the queue has rendered it; null until then (the text shows as text meanwhile). */
-function useAnswerHtml(text: string, isUser: boolean): string | null {
-  const render = markdownRenderer.value;
-  const [, rendered] = useState(0);
-  const mounted = useRef(true);
-  useEffect(
-    () => () => {
-      mounted.current = false;
-    },
-    [],
-  );
-  if (isUser || !render) return null;
-  return markdownQueue.request(text, render, () => {
-    if (mounted.current) rendered((n) => n + 1);
-  });
+interface MessageBubbleProps {
+  entry: DisplayMessage;
+  /** The last entry of the list: in sight at once, so its Markdown need not wait for the queue. */
+  newest?: boolean;
+  /** An answer still arriving. */
+  live?: boolean;
 }
 
-export function MessageBubble({ entry }: { entry: DisplayMessage }) {
+export function MessageBubble({ entry, newest = false, live = false }: MessageBubbleProps) {
   const isUser = entry.role === 'user';
-  const html = useAnswerHtml(entry.content, isUser);
+  const render = markdownRenderer.value;
   const [menu, setMenu] = useState<{ x: number; y: number } | null>(null);
   const copy = () => void copyMessage(entry.content);
   const longPress = useLongPress(copy);
@@ -130,21 +122,23 @@ export function MessageBubble({ entry }: { entry: DisplayMessage }) {
           <div class="cv-bubble cv-bubble-user" aria-label={`${who} said`} role="article" {...longPress} onContextMenu={onContextMenu}>
             {entry.content}
           </div>
-        ) : html === null ? (
+        ) : render === null ? (
           // Until the renderer has loaded, the answer's own text, as text.
           <div class="cv-bubble cv-bubble-assistant cv-md-pending" role="article" aria-label={`${who} said`} {...longPress} onContextMenu={onContextMenu}>
             {entry.content}
           </div>
         ) : (
           <div
-            class="cv-bubble cv-bubble-assistant cv-md"
+            class={`cv-bubble cv-bubble-assistant cv-md${live ? ' cv-live' : ''}`}
             role="article"
             aria-label={`${who} said`}
+            aria-busy={live}
             {...longPress}
             onContextMenu={onContextMenu}
             onClick={onAnswerClick}
-            dangerouslySetInnerHTML={{ __html: html }}
-          />
+          >
+            {live ? <LiveAnswerParts text={entry.content} render={render} /> : <AnswerParts text={entry.content} render={render} newest={newest} />}
+          </div>
         )}
         <button type="button" class="cv-copy" aria-label={`Copy message from ${who}`} title="Copy" onClick={copy}>
           ⧉

@@ -17,6 +17,8 @@ export interface DisplayMessage {
   timestamp: string;
   /** "sent" on user entries made by sending in this session. */
   status?: 'sent';
+  /** An answer the user stopped before it was complete. */
+  stopped?: true;
 }
 
 let lastMs = 0;

@@ -21,6 +21,8 @@ interface Job {
 export interface MarkdownQueue {
   /** The HTML when it is ready; otherwise null, and `done` is called once it is. */
   request(text: string, render: RenderMarkdown, done: () => void): string | null;
+  /** HTML made elsewhere (an answer rendered as it arrived), kept for the next request of `text`. */
+  store(text: string, html: string): void;
 }
 
 export function createMarkdownQueue(schedule: (run: () => void) => void = (run) => setTimeout(run, 0), now: () => number = () => performance.now()): MarkdownQueue {
@@ -77,6 +79,7 @@ export function createMarkdownQueue(schedule: (run: () => void) => void = (run) 
       later();
       return null;
     },
+    store: keep,
   };
 }
 

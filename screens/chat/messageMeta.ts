@@ -16,12 +16,14 @@ export interface MetaParts {
   /** "⚡ Local · {tag} · " and the like; empty for entries without a model type. */
   prefix: string;
   time: string;
+  /** " · stopped" for an answer the user stopped; empty otherwise. */
+  note: string;
   /** " ✓" or " ✓✓" for user entries; empty otherwise. */
   mark: string;
 }
 
 export function metaParts(entry: DisplayMessage): MetaParts {
-  const parts: MetaParts = { prefix: '', time: localClock(entry.timestamp), mark: '' };
+  const parts: MetaParts = { prefix: '', time: localClock(entry.timestamp), note: entry.stopped ? ' · stopped' : '', mark: '' };
   if (entry.role === 'assistant' && entry.modelType) {
     parts.local = entry.modelType === 'local';
     parts.prefix = `${parts.local ? '⚡ Local' : '🌐 Online'}${entry.model ? ` · ${entry.model}` : ''} · `;

@@ -52,6 +52,8 @@ export interface CompletionRequest {
 export interface ChatEngine {
   chat: { completions: { create(request: CompletionRequest): Promise<unknown> } };
   unload(): Promise<void>;
+  /** Ends the answer being generated, if any; the stream then ends early. */
+  interruptGenerate?(): void;
 }
 
 /** The kit's progress report: a fraction from 0 to 1 and a text. */
@@ -145,8 +147,12 @@ async function* chunksOf(stream: unknown): AsyncGenerator<unknown> {
   yield* stream as AsyncIterable<unknown>;
 }
 
-/** The whole answer; with `onText`, streamed, calling it with the growing answer after each piece. */
-export async function chat(messages: ChatMessage[], onText?: (soFar: string) => void): Promise<string> {
+/**
+ * The whole answer; with `onText`, streamed, calling it with the growing
+ * answer after each piece. Once `signal` is aborted the model stops
+ * generating and the text so far is the answer.
+ */
+export async function chat(messages: ChatMessage[], onText?: (soFar: string) => void, signal?: AbortSignal): Promise<string> {
   const active = engine;
   if (!active) throw new Error('No model loaded');
   const request: CompletionRequest = { messages, temperature: TEMPERATURE, max_tokens: MAX_TOKENS };
@@ -157,12 +163,20 @@ export async function chat(messages: ChatMessage[], onText?: (soFar: string) => 
   }
 
   let answer = '';
-  const stream = await active.chat.completions.create({ ...request, stream: true });
-  for await (const chunk of chunksOf(stream)) {
-    const delta = textAt(chunk, 'choices', 0, 'delta', 'content');
-    if (!delta) continue;
-    answer += delta;
-    onText(answer);
+  if (signal?.aborted) return answer;
+  const interrupt = () => active.interruptGenerate?.();
+  signal?.addEventListener('abort', interrupt, { once: true });
+  try {
+    const stream = await active.chat.completions.create({ ...request, stream: true });
+    for await (const chunk of chunksOf(stream)) {
+      if (signal?.aborted) break;
+      const delta = textAt(chunk, 'choices', 0, 'delta', 'content');
+      if (!delta) continue;
+      answer += delta;
+      onText(answer);
+    }
+  } finally {
+    signal?.removeEventListener('abort', interrupt);
   }
   return answer;
 }
