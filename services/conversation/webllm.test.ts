@@ -169,6 +169,34 @@ describe('chat', () => {
     expect(created[0]?.requests).toEqual([{ messages, temperature: 0.7, max_tokens: 2048, stream: true }]);
   });
 
+  test('a stop interrupts the engine and the text so far is the answer', async () => {
+    const stop = new AbortController();
+    let interrupted = 0;
+    useEngines(() =>
+      (async function* () {
+        yield { choices: [{ delta: { content: 'One ' } }] };
+        yield { choices: [{ delta: { content: 'two ' } }] };
+        // The engine keeps its last piece coming until it notices the interruption.
+        while (interrupted === 0) yield await Promise.resolve({ choices: [{ delta: { content: '' } }] });
+        yield { choices: [{ delta: { content: 'never shown' } }] };
+      })(),
+    );
+    await loadModel('gemma-2b');
+    (created[0] as StandInEngine & { interruptGenerate: () => void }).interruptGenerate = () => void interrupted++;
+    const seen: string[] = [];
+    const answer = await chat(
+      messages,
+      (text) => {
+        seen.push(text);
+        if (text === 'One two ') stop.abort();
+      },
+      stop.signal,
+    );
+    expect(answer).toBe('One two ');
+    expect(seen).toEqual(['One ', 'One two ']);
+    expect(interrupted).toBe(1);
+  });
+
   test('a failing engine passes its error on and the model stays loaded', async () => {
     useEngines(() => {
       throw new Error('GPU device lost');
