@@ -19,12 +19,13 @@ function isAIResponse(reply: unknown): reply is AIResponse {
   );
 }
 
-async function viaOAuthProxy(messages: ChatMessage[], oauthToken: string, model: string): Promise<AIResponse> {
+/** The whole answer through the maker's proxy, which does not stream; `signal` (the user's stop) abandons it. */
+export async function viaOAuthProxy(messages: ChatMessage[], oauthToken: string, model: string, signal?: AbortSignal): Promise<AIResponse> {
   const { system, rest } = splitSystem(messages);
   const { status, ok, reply } = await postJson(
     `${getServiceConfig().proxyBaseUrl}/api/anthropic-proxy`,
     { oauthToken, model, max_tokens: MAX_TOKENS, system, messages: rest },
-    { timeoutMs: getRequestTimeouts().proxy, errorText: OAUTH_ERROR },
+    { timeoutMs: getRequestTimeouts().proxy, errorText: OAUTH_ERROR, ...(signal ? { signal } : {}) },
   );
   if (!ok) {
     console.error('[Anthropic OAuth Proxy] Error:', status, JSON.stringify(reply));

@@ -14,6 +14,8 @@ export interface PostOptions {
   timeoutMs: number;
   /** The service's own error text, which also heads the error for a reply that is not JSON. */
   errorText: string;
+  /** The user's stop. */
+  signal?: AbortSignal;
 }
 
 export async function postJson(url: string, body: unknown, options: PostOptions): Promise<JsonReply> {
@@ -23,6 +25,7 @@ export async function postJson(url: string, body: unknown, options: PostOptions)
       method: 'POST',
       headers: { 'Content-Type': 'application/json', ...options.headers },
       body: JSON.stringify(body),
+      ...(options.signal ? { signal: options.signal } : {}),
     },
     options.timeoutMs,
   );

@@ -7,16 +7,18 @@ import { countAt, errorTextAt, textAt } from '../../http/replyFields';
 import type { AIResponse, ChatMessage } from './types';
 
 const PROXY_ERROR = 'Backend proxy error';
-const PROXY_MODEL = 'gemini-2.5-flash';
+/** The model the proxy answers with when it names none. */
+export const PROXY_MODEL = 'gemini-2.5-flash';
 
 /** Who is asking: "anonymous" without credentials, "fallback" after a provider failed. */
 export type CallerTag = 'anonymous' | 'fallback';
 
-export async function askProxy(messages: ChatMessage[], callerTag: CallerTag): Promise<AIResponse> {
+/** The proxy answers whole; `signal` (the user's stop) abandons the request. */
+export async function askProxy(messages: ChatMessage[], callerTag: CallerTag, signal?: AbortSignal): Promise<AIResponse> {
   const { ok, reply } = await postJson(
     `${getServiceConfig().proxyBaseUrl}/api/chat`,
     { messages, userId: callerTag, deviceId: callerTag, tier: 'free' },
-    { timeoutMs: getRequestTimeouts().proxy, errorText: PROXY_ERROR },
+    { timeoutMs: getRequestTimeouts().proxy, errorText: PROXY_ERROR, ...(signal ? { signal } : {}) },
   );
   if (!ok) throw new Error(errorTextAt(reply, 'error') ?? PROXY_ERROR);
   return {

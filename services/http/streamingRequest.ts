@@ -1,0 +1,114 @@
+// One request whose answer streams in. Its head has the usual time-out; after
+// that the answer may take as long as it likes so long as bytes keep coming,
+// and it is given up once none came for the stall time-out. The user's stop
+// ends it at any point, and a stop is told apart from a failure.
+import { stallError, timeoutError } from './outsideFetch';
+
+export interface StreamTimeouts {
+  /** Until the head (status and headers) arrives. */
+  headMs: number;
+  /** Between two pieces of the body. */
+  stallMs: number;
+}
+
+export class StreamingRequest {
+  private readonly controller = new AbortController();
+  /** The time-out that ended the request, if one did. */
+  private expired: Error | null = null;
+  private readonly unlink: () => void;
+
+  constructor(
+    private readonly url: string,
+    private readonly timeouts: StreamTimeouts,
+    private readonly stop?: AbortSignal,
+  ) {
+    const forward = (): void => this.controller.abort();
+    if (stop?.aborted) this.controller.abort();
+    else stop?.addEventListener('abort', forward, { once: true });
+    this.unlink = () => stop?.removeEventListener('abort', forward);
+  }
+
+  /** For the request itself: aborted by a stop or a time-out. */
+  get signal(): AbortSignal {
+    return this.controller.signal;
+  }
+
+  /** Whether the user's stop, not a failure, ended the request. */
+  get stopped(): boolean {
+    return this.stop?.aborted === true && this.expired === null;
+  }
+
+  /** Whether a time-out ended the request. */
+  get timedOut(): boolean {
+    return this.expired !== null;
+  }
+
+  /** The head, from `opening` given this request's signal. */
+  head<T>(opening: (signal: AbortSignal) => Promise<T>): Promise<T> {
+    return this.within(opening(this.signal), this.timeouts.headMs, () => timeoutError(this.url, this.timeouts.headMs));
+  }
+
+  /** A whole (small) body, such as an error page, within the stall time-out. */
+  text(response: Response): Promise<string> {
+    return this.within(response.text(), this.timeouts.stallMs, () => stallError(this.url, this.timeouts.stallMs));
+  }
+
+  /** The body's pieces as they come. Leaving the loop early closes the connection. */
+  async *pieces(body: ReadableStream<Uint8Array>): AsyncGenerator<Uint8Array, void, undefined> {
+    const reader = body.getReader();
+    let finished = false;
+    try {
+      for (;;) {
+        const { done, value } = await this.within(reader.read(), this.timeouts.stallMs, () => stallError(this.url, this.timeouts.stallMs));
+        if (done) {
+          finished = true;
+          return;
+        }
+        yield value;
+      }
+    } finally {
+      if (!finished) {
+        this.controller.abort();
+        reader.cancel().catch(() => undefined);
+      }
+    }
+  }
+
+  /** Forgets the user's signal; call once the request is over. */
+  close(): void {
+    this.unlink();
+  }
+
+  /**
+   * `work`, unless the time runs out or the request is aborted first. The race
+   * does not count on the abort reaching `work`: a body stream that never
+   * hears of it still lets go at once.
+   */
+  private within<T>(work: Promise<T>, ms: number, expiry: () => Error): Promise<T> {
+    const signal = this.controller.signal;
+    return new Promise<T>((resolve, reject) => {
+      const aborted = (): void => {
+        clearTimeout(timer);
+        reject(this.expired ?? new DOMException('The request was stopped', 'AbortError'));
+      };
+      const timer = setTimeout(() => {
+        this.expired = expiry();
+        this.controller.abort();
+      }, ms);
+      work.then(
+        (value) => {
+          clearTimeout(timer);
+          signal.removeEventListener('abort', aborted);
+          resolve(value);
+        },
+        (error: unknown) => {
+          clearTimeout(timer);
+          signal.removeEventListener('abort', aborted);
+          reject(this.expired ?? (error instanceof Error ? error : new Error(String(error))));
+        },
+      );
+      if (signal.aborted) aborted();
+      else signal.addEventListener('abort', aborted, { once: true });
+    });
+  }
+}
