@@ -82,11 +82,16 @@ export function checkChatLocalArgs(args: unknown): ChatLocalArgs | string {
   if (apiKey !== undefined && apiKey !== null && typeof apiKey !== 'string') {
     return errorTexts.commandArgumentWrongType(command, 'apiKey', expectedType('string', true), apiKey);
   }
+  const stream = given.stream;
+  if (stream !== undefined && stream !== null && typeof stream !== 'boolean') {
+    return errorTexts.commandArgumentWrongType(command, 'stream', expectedType('boolean', true), stream);
+  }
   return {
     url: given.url as string,
     model: given.model as string,
     messages: given.messages as unknown[],
     apiKey: apiKey ?? null,
+    stream: stream ?? false,
   };
 }
 

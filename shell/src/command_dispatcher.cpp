@@ -42,6 +42,14 @@ Result<ChatLocalArgs> decode_chat_args(const json& args) {
     }
     decoded.api_key = key->get<std::string>();
   }
+  // `stream`, optional: absent, null or false means one whole reply.
+  if (const auto given = args.find("stream"); given != args.end() && !given->is_null()) {
+    if (!given->is_boolean()) {
+      return make_error(
+          command_argument_wrong_type_error(kChatLocal, "stream", expected_type(json::value_t::boolean, true), *given));
+    }
+    decoded.stream = given->get<bool>();
+  }
   return decoded;
 }
 
@@ -91,26 +99,33 @@ std::optional<Result<CommandBody>> CommandDispatcher::prepare(std::string_view n
   const json& named = args.is_null() ? kNoArguments : args;
   if (name == kScanLocalAi) {
     // Takes no arguments; whatever was passed is ignored.
-    return Result<CommandBody>(CommandBody([scan = scan_] { return scan_local_ai(scan); }));
+    return Result<CommandBody>(CommandBody([scan = scan_](const PieceSinkOpener&) { return scan_local_ai(scan); }));
   }
   if (name == kListLocalModels) {
     auto decoded = decode_list_models_args(named);
     if (!decoded) return Result<CommandBody>(decoded.error());
     ListModelsOptions models = models_;
     if (decoded->probe) models.timeout = scan_.timeout;
-    return Result<CommandBody>(
-        CommandBody([list_args = std::move(decoded).value(), models] { return list_local_models(list_args, models); }));
+    return Result<CommandBody>(CommandBody([list_args = std::move(decoded).value(), models](const PieceSinkOpener&) {
+      return list_local_models(list_args, models);
+    }));
   }
   auto decoded = decode_chat_args(named);
   if (!decoded) return Result<CommandBody>(decoded.error());
-  return Result<CommandBody>(
-      CommandBody([chat_args = std::move(decoded).value(), chat = chat_] { return chat_local(chat_args, chat); }));
+  return Result<CommandBody>(CommandBody(
+      [chat_args = std::move(decoded).value(), chat = chat_](const PieceSinkOpener& open_stream) -> Result<json> {
+        if (!chat_args.stream) return chat_local(chat_args, chat);
+        auto streamed = chat_local_stream(chat_args, open_stream, chat);
+        if (!streamed) return streamed.error();
+        return json(nullptr);  // answered through the stream
+      }));
 }
 
-void run_command_body(std::string_view name, const CommandBody& body, const CommandReply& reply) {
+void run_command_body(std::string_view name, const CommandBody& body, const PieceSinkOpener& open_stream,
+                      const CommandReply& reply) {
   std::optional<Result<json>> result;
   try {
-    result.emplace(body());
+    result.emplace(body(open_stream));
   } catch (const std::exception& error) {
     result.emplace(make_error("command `" + std::string(name) + "` failed: " + to_valid_utf8(error.what())));
   } catch (...) {

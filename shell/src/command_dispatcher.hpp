@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "local_ai.hpp"
+#include "piece_sink.hpp"
 #include "result.hpp"
 
 namespace corvanta {
@@ -19,7 +20,9 @@ namespace corvanta {
 using CommandReply = std::function<void(Result<nlohmann::json>)>;
 
 // A call whose arguments have been decoded: running it does the network work.
-using CommandBody = std::function<Result<nlohmann::json>()>;
+// A body that streams its answer opens it through `open_stream`; once that
+// gave a sink, the answer has been given and what the body returns is not sent.
+using CommandBody = std::function<Result<nlohmann::json>(const PieceSinkOpener& open_stream)>;
 
 class CommandDispatcher {
  public:
@@ -41,6 +44,7 @@ class CommandDispatcher {
 
 // Runs `body` and hands its result to `reply`; whatever `body` throws becomes
 // an error result, so a reply is always given.
-void run_command_body(std::string_view name, const CommandBody& body, const CommandReply& reply);
+void run_command_body(std::string_view name, const CommandBody& body, const PieceSinkOpener& open_stream,
+                      const CommandReply& reply);
 
 }  // namespace corvanta

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <exception>
 
 #include "json_limits.hpp"
 #include "owned.hpp"
@@ -23,11 +24,6 @@ using CurlString = Owned<char, curl_free>;
 CURLcode global_init() {
   static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
   return code;
-}
-
-int on_progress(void* stop, curl_off_t /*dltotal*/, curl_off_t /*dlnow*/, curl_off_t /*ultotal*/,
-                curl_off_t /*ulnow*/) {
-  return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
 }
 
 // What the client tells about an address in its texts: never more than
@@ -112,6 +108,10 @@ Result<SlistPtr> build_header_list(const HttpHeaders& headers, bool has_body) {
   return list;
 }
 
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kReaderCheckInterval{200};
+
 // State of one transfer, filled in by libcurl's callbacks.
 struct Transfer {
   int status = 0;
@@ -119,7 +119,69 @@ struct Transfer {
   bool head_complete = false;
   bool too_large = false;
   std::string body;
+  std::size_t received = 0;  // body bytes, streamed ones included
+
+  const std::atomic<bool>* stop = nullptr;
+  bool stopped = false;  // `stop` ended the transfer
+
+  // Streamed requests only: libcurl's own time-out would bound the whole
+  // transfer, so the progress callback keeps this deadline instead; it
+  // moves on with the head and with every piece of the body.
+  const HeadHandler* on_head = nullptr;
+  BodyPieces pieces;  // where the body goes once on_head chose
+  std::chrono::milliseconds silence{0};
+  Clock::time_point deadline{};
+  bool silence_expired = false;
+  bool reader_gone = false;
+  Clock::time_point next_reader_check{};
+  std::optional<std::string> callback_error;  // a handler threw
+
+  void heard_from_server() {
+    if (on_head != nullptr) deadline = Clock::now() + silence;
+  }
 };
+
+// Runs a caller's handler inside a libcurl callback, where no exception may
+// pass: one that is thrown ends the transfer with its text.
+template <class F>
+bool contained(Transfer& transfer, F&& handler) {
+  try {
+    handler();
+    return true;
+  } catch (const std::exception& error) {
+    transfer.callback_error = shown(error.what());
+  } catch (...) {
+    transfer.callback_error = "unknown error";
+  }
+  return false;
+}
+
+int on_progress(void* user, curl_off_t /*dltotal*/, curl_off_t /*dlnow*/, curl_off_t /*ultotal*/,
+                curl_off_t /*ulnow*/) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  if (transfer.stop != nullptr && transfer.stop->load()) {
+    transfer.stopped = true;
+    return 1;
+  }
+  if (transfer.on_head == nullptr) return 0;
+  const auto now = Clock::now();
+  if (now > transfer.deadline) {
+    transfer.silence_expired = true;
+    return 1;
+  }
+  // A reader that left while the server is silent ends the transfer too,
+  // not only at the next piece.
+  if (transfer.pieces && now >= transfer.next_reader_check) {
+    transfer.next_reader_check = now + kReaderCheckInterval;
+    bool present = false;
+    if (!contained(transfer, [&] { present = transfer.pieces(std::string_view()); })) return 1;
+    if (!present) {
+      transfer.reader_gone = true;
+      return 1;
+    }
+  }
+  return 0;
+}
 
 std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
   auto& transfer = *static_cast<Transfer*>(user);
@@ -139,7 +201,17 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
       transfer.status = status;
     }
   } else if (line == "\r\n" || line == "\n") {
-    if (transfer.status >= 200) transfer.head_complete = true;
+    // Trailers after a chunked body end with a blank line too: the head is
+    // handed on only once.
+    if (transfer.status >= 200 && !transfer.head_complete) {
+      transfer.head_complete = true;
+      transfer.heard_from_server();
+      if (transfer.on_head != nullptr && !contained(transfer, [&] {
+            transfer.pieces = (*transfer.on_head)(transfer.status, transfer.content_type);
+          })) {
+        return 0;
+      }
+    }
   } else if (line.size() > 13 && std::equal(line.begin(), line.begin() + 13, "content-type:", [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == b;
              })) {
@@ -154,11 +226,22 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
 std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
   auto& transfer = *static_cast<Transfer*>(user);
   const std::size_t n = size * count;
-  if (transfer.body.size() + n > HttpClient::kMaxBodyBytes) {
+  if (transfer.received + n > HttpClient::kMaxBodyBytes) {
     transfer.too_large = true;
     return 0;  // makes libcurl stop with a write error
   }
-  transfer.body.append(data, n);
+  transfer.received += n;
+  transfer.heard_from_server();
+  if (!transfer.pieces) {
+    transfer.body.append(data, n);
+    return n;
+  }
+  bool taken = false;
+  if (!contained(transfer, [&] { taken = transfer.pieces(std::string_view(data, n)); })) return 0;
+  if (!taken) {
+    transfer.reader_gone = true;
+    return 0;
+  }
   return n;
 }
 
@@ -184,14 +267,20 @@ HttpClient& HttpClient::operator=(HttpClient&&) noexcept = default;
 HttpClient::~HttpClient() = default;
 
 Result<HttpResponse> HttpClient::get(const std::string& url, const HttpHeaders& headers) {
-  return perform(url, headers, nullptr);
+  return perform(url, headers, nullptr, nullptr);
 }
 
 Result<HttpResponse> HttpClient::post(const std::string& url, const HttpHeaders& headers, const std::string& body) {
-  return perform(url, headers, &body);
+  return perform(url, headers, &body, nullptr);
 }
 
-Result<HttpResponse> HttpClient::perform(const std::string& url, const HttpHeaders& headers, const std::string* body) {
+Result<HttpResponse> HttpClient::post_streamed(const std::string& url, const HttpHeaders& headers,
+                                               const std::string& body, const HeadHandler& on_head) {
+  return perform(url, headers, &body, &on_head);
+}
+
+Result<HttpResponse> HttpClient::perform(const std::string& url, const HttpHeaders& headers, const std::string* body,
+                                         const HeadHandler* on_head) {
   auto parsed = parse_url(url);
   if (!parsed) return parsed.error();
   auto header_list = build_header_list(headers, body != nullptr);
@@ -201,10 +290,14 @@ Result<HttpResponse> HttpClient::perform(const std::string& url, const HttpHeade
   CURL* easy = handle_->easy.get();
   curl_easy_reset(easy);  // nothing of an earlier request carries over
   Transfer transfer;
+  transfer.stop = stop_;
+  transfer.on_head = on_head;
+  transfer.silence = timeout_;
+  transfer.deadline = Clock::now() + timeout_;
   char error_buffer[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(easy, CURLOPT_CURLU, parsed->handle.get());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // time-outs must not use signals in a threaded process
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_.count()));
+  if (on_head == nullptr) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_.count()));
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy, CURLOPT_PROXY, "");  // http_proxy and friends from the environment never apply
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -214,10 +307,10 @@ Result<HttpResponse> HttpClient::perform(const std::string& url, const HttpHeade
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_body);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, header_list->get());
-  if (stop_ != nullptr) {
+  if (stop_ != nullptr || on_head != nullptr) {
     // libcurl calls this at least once a second, also while it waits.
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &on_progress);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, stop_);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   }
   if (body != nullptr) {
@@ -235,18 +328,26 @@ Result<HttpResponse> HttpClient::perform(const std::string& url, const HttpHeade
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
 
   const std::string detail = shown(error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(code));
-  const bool timed_out = code == CURLE_OPERATION_TIMEDOUT;
-  if (code == CURLE_ABORTED_BY_CALLBACK) return make_error("request to " + where + " stopped: Corvanta is closing");
+  const bool timed_out = code == CURLE_OPERATION_TIMEDOUT || transfer.silence_expired;
+  if (transfer.stopped) return make_error("request to " + where + " stopped: Corvanta is closing");
   if (code != CURLE_OK && !transfer.head_complete) {
     if (timed_out) return make_error("request to " + where + " timed out after " + describe_duration(timeout_));
     return make_error("error sending request to " + where + ": " + detail);
   }
 
-  HttpResponse response{transfer.status, std::move(transfer.content_type), std::move(transfer.body), std::nullopt};
+  HttpResponse response{transfer.status, std::move(transfer.content_type), std::move(transfer.body), std::nullopt,
+                        transfer.reader_gone};
   if (code != CURLE_OK) {
-    if (transfer.too_large) {
+    if (transfer.reader_gone) {
+      response.body_error = "the reader of the response body from " + where + " stopped";
+    } else if (transfer.callback_error) {
+      response.body_error = "error handling the response from " + where + ": " + *transfer.callback_error;
+    } else if (transfer.too_large) {
       response.body_error = "response body from " + where + " is larger than " +
                             std::to_string(kMaxBodyBytes / (std::size_t{1024} * 1024)) + " MiB";
+    } else if (transfer.silence_expired) {
+      response.body_error = "request to " + where + " timed out: nothing arrived for " + describe_duration(timeout_) +
+                            " while reading the response body";
     } else if (timed_out) {
       response.body_error = "request to " + where + " timed out after " + describe_duration(timeout_) +
                             " while reading the response body";

@@ -2,12 +2,14 @@
 // The native side's HTTP client: one libcurl easy handle per client, one
 // request at a time. Every request has a total time-out (connecting, sending,
 // head and body together), follows no redirect, ignores proxy settings from
-// the environment and speaks only http and https. Besides the caller's
+// the environment and speaks only http and https (a streamed request bounds
+// the head and each silence instead, see post_streamed). Besides the caller's
 // headers it sends exactly `Accept: */*` (and the Host and Content-Length
 // that HTTP needs). Its error texts are its own and are shown to the user.
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +33,18 @@ struct HttpResponse {
   // connection broke, the time ran out, the body was too large); `body` then
   // holds what did arrive.
   std::optional<std::string> body_error;
+  // A streamed body whose reader stopped taking pieces (see post_streamed).
+  bool reader_gone = false;
 };
+
+// Takes a streamed body piece by piece as it arrives; false stops the
+// transfer (nobody reads any more). While the body is silent it is also
+// called now and then with an empty piece, which asks only whether the
+// reader is still there.
+using BodyPieces = std::function<bool(std::string_view piece)>;
+// Decides, once the final head is in, where the body goes: to the returned
+// function, or (when it returns an empty one) into HttpResponse::body.
+using HeadHandler = std::function<BodyPieces(int status, const std::string& content_type)>;
 
 class HttpClient {
  public:
@@ -54,10 +67,20 @@ class HttpClient {
   // `headers` are sent in the given order, ahead of the client's Accept.
   Result<HttpResponse> post(const std::string& url, const HttpHeaders& headers, const std::string& body);
 
+  // A POST whose answer may stream for many minutes. The client's time-out
+  // bounds connecting, sending and the head, and after that every silence
+  // (no byte of the body for that long), never the whole transfer. Once the
+  // final head is in, `on_head` says where the body goes. The body limit
+  // counts streamed bytes too; a failure after the head is `body_error`,
+  // a reader that stopped taking pieces is `reader_gone`.
+  Result<HttpResponse> post_streamed(const std::string& url, const HttpHeaders& headers, const std::string& body,
+                                     const HeadHandler& on_head);
+
  private:
   struct Handle;
   HttpClient(std::unique_ptr<Handle> handle, std::chrono::milliseconds timeout, const std::atomic<bool>* stop);
-  Result<HttpResponse> perform(const std::string& url, const HttpHeaders& headers, const std::string* body);
+  Result<HttpResponse> perform(const std::string& url, const HttpHeaders& headers, const std::string* body,
+                               const HeadHandler* on_head);
 
   std::unique_ptr<Handle> handle_;
   std::chrono::milliseconds timeout_;

@@ -192,16 +192,17 @@ IpcResponse run_credential_call(CredentialService& store, const CredentialCall& 
 }
 
 // The work a request asks for, run on the pool once every check has passed.
-// It never throws: a failure becomes an error answer.
-using Job = std::function<IpcResponse()>;
+// It never throws: a failure becomes an error answer. A command that streams
+// answers through the opener instead; what it returns is then not sent.
+using Job = std::function<IpcResponse(const PieceSinkOpener& open_stream)>;
 
 Checked<Job> prepare_command(const CommandDispatcher& commands, const std::string& name, const json& args) {
   auto prepared = commands.prepare(name, args);
   if (!prepared) return Refusal{404, unknown_command_error(name)};  // parse_target() said it is one; kept for safety
   if (!*prepared) return Refusal{400, prepared->error().message};
-  return Job([name, body = std::move(*prepared).value()] {
+  return Job([name, body = std::move(*prepared).value()](const PieceSinkOpener& open_stream) {
     IpcResponse response;
-    run_command_body(name, body, [&response](const Result<json>& outcome) {
+    run_command_body(name, body, open_stream, [&response](const Result<json>& outcome) {
       response = outcome ? IpcResponse{200, dump(*outcome)} : error_response(500, outcome.error().message);
     });
     return response;
@@ -212,7 +213,7 @@ Checked<Job> prepare_credential(CredentialService* store, const CredentialTarget
   if (store == nullptr) return Refusal{503, "the credential store is not available"};
   auto call = decode_credential_args(target, args);
   if (auto* refused = std::get_if<Refusal>(&call)) return std::move(*refused);
-  return Job([store, call = std::get<CredentialCall>(std::move(call))] {
+  return Job([store, call = std::get<CredentialCall>(std::move(call))](const PieceSinkOpener& /*open_stream*/) {
     try {
       return run_credential_call(*store, call);
     } catch (const std::exception& error) {
@@ -229,7 +230,8 @@ Checked<Job> prepare_credential(CredentialService* store, const CredentialTarget
 // is dropped, and a throwing reply function is contained.
 class IpcRouter::Answer {
  public:
-  explicit Answer(IpcReply reply) : reply_(std::move(reply)) {}
+  Answer(IpcReply reply, PieceSinkOpener open_stream)
+      : reply_(std::move(reply)), open_stream_(std::move(open_stream)) {}
   Answer(const Answer&) = delete;
   Answer& operator=(const Answer&) = delete;
   Answer(Answer&&) = delete;
@@ -255,8 +257,26 @@ class IpcRouter::Answer {
   }
   void refuse(const Refusal& refusal) { send(error_response(refusal.status, refusal.text)); }
 
+  // Answers with a stream, when the backend can and nothing was answered
+  // yet; nullptr otherwise. Only the request's own job calls this, before it
+  // returns, so nothing else answers at the same time.
+  std::unique_ptr<PieceSink> open_stream(const std::string& content_type) {
+    if (!open_stream_ || sent_.load()) return nullptr;
+    std::unique_ptr<PieceSink> sink;
+    try {
+      sink = open_stream_(content_type);
+    } catch (const std::exception& error) {
+      std::cerr << "IPC: opening a streamed answer failed: " << error.what() << "\n";
+    } catch (...) {
+      std::cerr << "IPC: opening a streamed answer failed\n";
+    }
+    if (sink) sent_ = true;
+    return sink;
+  }
+
  private:
   IpcReply reply_;
+  PieceSinkOpener open_stream_;
   std::atomic<bool> sent_{false};
 };
 
@@ -288,10 +308,10 @@ bool IpcRouter::origin_allowed(const std::optional<std::string>& origin) const {
          policy_.allowed_origins.end();
 }
 
-void IpcRouter::handle(const IpcRequest& request, IpcReply reply) {
+void IpcRouter::handle(const IpcRequest& request, IpcReply reply, PieceSinkOpener open_stream) {
   std::shared_ptr<Answer> answer;
   try {
-    answer = std::make_shared<Answer>(std::move(reply));
+    answer = std::make_shared<Answer>(std::move(reply), std::move(open_stream));
     route(request, answer);
   } catch (const std::exception& error) {
     if (answer) answer->send(error_response(500, "internal error while handling the request: " + shown(error.what())));
@@ -332,7 +352,9 @@ void IpcRouter::route(const IpcRequest& request, const std::shared_ptr<Answer>& 
                         : prepare_credential(credentials_, std::get<CredentialTarget>(chosen), decoded);
   if (auto* refused = std::get_if<Refusal>(&job)) return answer->refuse(*refused);
   WorkerPool& pool = is_command ? command_pool_ : credential_pool_;
-  pool.post([answer, work = std::get<Job>(std::move(job))] { answer->send(work()); });
+  pool.post([answer, work = std::get<Job>(std::move(job))] {
+    answer->send(work([&answer](const std::string& content_type) { return answer->open_stream(content_type); }));
+  });
 }
 
 std::string make_bridge_token() {

@@ -5,7 +5,9 @@
 // the caller before anything runs: the Origin must be exactly an allowed one
 // and the request must carry the bridge token that only the app's main frame
 // was given. Answers are JSON: status 200 with the result, or an error status
-// with {"error": "<text>"}:
+// with {"error": "<text>"}; a streamed answer (`chat_local` with `stream`) is
+// status 200 with the server's content type and a body that arrives in
+// pieces, through a sink the backend opens. Error statuses:
 //   403 origin or token refused, or a command of a configured command group
 //       (built-in and plug-in commands; none is granted)
 //   404 unknown command or route      405 not POST
@@ -22,6 +24,7 @@
 
 #include "command_dispatcher.hpp"
 #include "credential_store.hpp"
+#include "piece_sink.hpp"
 #include "worker_pool.hpp"
 
 namespace corvanta {
@@ -67,8 +70,11 @@ class IpcRouter {
 
   // Never blocks and never throws: checks and decoding happen here, commands
   // and credential operations run on their pools. Every request is answered
-  // exactly once, also one whose task is dropped because the app is closing.
-  void handle(const IpcRequest& request, IpcReply reply);
+  // exactly once, also one whose task is dropped because the app is closing:
+  // through `reply`, or through `open_stream` when a command streams its
+  // answer. A backend without streamed answers passes none; such a command
+  // then fails with an error answer.
+  void handle(const IpcRequest& request, IpcReply reply, PieceSinkOpener open_stream = {});
 
   // Adds the routes under `prefix`; call before the first request arrives.
   void add_route(std::string prefix, IpcRouteHandler handler);

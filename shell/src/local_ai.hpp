@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "piece_sink.hpp"
 #include "result.hpp"
 
 namespace corvanta {
@@ -41,14 +42,32 @@ struct ChatLocalArgs {
   std::string model;
   nlohmann::json messages;             // array, passed on unchanged
   std::optional<std::string> api_key;  // nullopt: absent or null
+  bool stream = false;                 // the answer as an event stream (chat_local_stream)
 };
 
 struct ChatOptions {
+  // A whole answer: everything. A streamed one: connecting and the head,
+  // then each silence in the body.
   std::chrono::milliseconds timeout{120000};
   const std::atomic<bool>* stop = nullptr;  // see HttpClient::create
 };
 
 Result<nlohmann::json> chat_local(const ChatLocalArgs& args, const ChatOptions& options = {});
+
+// The event that ends a streamed body when the transfer fails after the
+// answer began, so the page learns why it ended.
+inline constexpr std::string_view kTransportErrorEvent = "corvanta-transport-error";
+
+// The same request with "stream": true. Until the server's success head it
+// fails exactly as chat_local does (the caller answers with the error); then
+// it opens a sink with the server's content type ("text/event-stream" when
+// it names none) and passes each piece of the body on as it arrives. A
+// failure after that (the connection broke, the stream went silent for the
+// time-out, the window closed) ends the body with one kTransportErrorEvent;
+// a sink that stops taking pieces ends the transfer. Ok once the sink was
+// opened: the answer has been given.
+Result<void> chat_local_stream(const ChatLocalArgs& args, const PieceSinkOpener& open_sink,
+                               const ChatOptions& options = {});
 
 struct ListModelsArgs {
   std::string url;                     // base address; one trailing "/" is dropped

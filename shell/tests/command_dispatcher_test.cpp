@@ -129,7 +129,7 @@ TEST(CommandDispatcher, UndeclaredArgumentsAreIgnored) {
   };
   const Case cases[] = {
       {"chat_local",
-       {{"url", server.url()}, {"model", "m"}, {"messages", json::array()}, {"stream", true}, {"api_key", 5}},
+       {{"url", server.url()}, {"model", "m"}, {"messages", json::array()}, {"temperature", 0.2}, {"api_key", 5}},
        {{"ok", true}}},
       {"scan_local_ai", {{"port", "x"}, {"probes", 7}}, json::array()},
       {"scan_local_ai", nullptr, json::array()},
@@ -150,7 +150,7 @@ TEST(CommandDispatcher, ABodyThatThrowsStillAnswersOnce) {
   int replies = 0;
   std::string text;
   run_command_body(
-      "chat_local", []() -> Result<json> { throw std::runtime_error("boom"); },
+      "chat_local", [](const PieceSinkOpener&) -> Result<json> { throw std::runtime_error("boom"); }, PieceSinkOpener(),
       [&](Result<json> result) {
         ++replies;
         text = result.ok() ? "ok" : result.error().message;

@@ -587,7 +587,7 @@ TEST(ListLocalModels, AProbeGivesUpAfterTheScansTimeOut) {
     auto prepared = dispatcher.prepare("list_local_models", c.args);
     ASSERT_TRUE(prepared.has_value());
     ASSERT_TRUE(prepared->ok()) << prepared->error().message;
-    const auto result = (**prepared)();
+    const auto result = (**prepared)(PieceSinkOpener());
     ASSERT_FALSE(result.ok());
     EXPECT_TRUE(result.error().message.ends_with(c.ending)) << result.error().message;
   }

@@ -144,7 +144,7 @@ void start_event_loop(RunningShell& shell, AppBuilder& builder) {
   shell.router = std::make_unique<IpcRouter>(std::move(policy), *builder.dispatcher, shell.credentials.get(),
                                              builder.workers->commands, builder.workers->credentials);
   shell.page_routes = gtk::install_page_routes(*shell.router, [&shell] { return shell.main_window.window; });
-  gtk::register_ipc_scheme(shell.web_context.get(), *shell.router, builder.workers->serving);
+  gtk::register_ipc_scheme(shell.web_context.get(), *shell.router, builder.workers->serving, builder.workers->closing);
 
   shell.content.reset(gtk::create_content_manager(token, {app_origin + "/*"}));
   shell.settings.reset(gtk::create_settings());

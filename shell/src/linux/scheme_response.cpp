@@ -10,15 +10,12 @@
 
 namespace corvanta::gtk {
 
-void finish_scheme_request(WebKitURISchemeRequest* request, int status, std::string body,
-                           const std::string& content_type, const HeaderList& headers) {
-  // The bytes move into GBytes without a copy; GLib frees the string.
-  auto* owned = new std::string(std::move(body));
-  GBytesPtr bytes(g_bytes_new_with_free_func(
-      owned->data(), owned->size(), [](gpointer data) { delete static_cast<std::string*>(data); }, owned));
-  const auto size = static_cast<gint64>(g_bytes_get_size(bytes.get()));
-  GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
-  GObjectPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), size));
+namespace {
+
+// `size` is -1 when the length is not known ahead.
+void finish_with(WebKitURISchemeRequest* request, int status, GInputStream* stream, gint64 size,
+                 const std::string& content_type, const HeaderList& headers) {
+  GObjectPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream, size));
   webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(status), nullptr);
   webkit_uri_scheme_response_set_content_type(response.get(), content_type.c_str());
   SoupMessageHeaders* soup_headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
@@ -27,6 +24,24 @@ void finish_scheme_request(WebKitURISchemeRequest* request, int status, std::str
   for (const auto& [name, value] : headers) soup_message_headers_replace(soup_headers, name.c_str(), value.c_str());
   webkit_uri_scheme_response_set_http_headers(response.get(), soup_headers);  // takes ownership
   webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
+}  // namespace
+
+void finish_scheme_request(WebKitURISchemeRequest* request, int status, std::string body,
+                           const std::string& content_type, const HeaderList& headers) {
+  // The bytes move into GBytes without a copy; GLib frees the string.
+  auto* owned = new std::string(std::move(body));
+  GBytesPtr bytes(g_bytes_new_with_free_func(
+      owned->data(), owned->size(), [](gpointer data) { delete static_cast<std::string*>(data); }, owned));
+  const auto size = static_cast<gint64>(g_bytes_get_size(bytes.get()));
+  GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
+  finish_with(request, status, stream.get(), size, content_type, headers);
+}
+
+void finish_scheme_request_streaming(WebKitURISchemeRequest* request, GInputStream* body,
+                                     const std::string& content_type, const HeaderList& headers) {
+  finish_with(request, 200, body, -1, content_type, headers);
 }
 
 void fail_scheme_request(WebKitURISchemeRequest* request, const std::string& message) {

@@ -14,6 +14,11 @@ using HeaderList = std::vector<std::pair<std::string, std::string>>;
 void finish_scheme_request(WebKitURISchemeRequest* request, int status, std::string body,
                            const std::string& content_type, const HeaderList& headers = {});
 
+// Status 200 with a body of unknown length that WebKit reads from `body` as
+// it arrives, handing each piece to the page. Must run on the main thread.
+void finish_scheme_request_streaming(WebKitURISchemeRequest* request, GInputStream* body,
+                                     const std::string& content_type, const HeaderList& headers = {});
+
 void fail_scheme_request(WebKitURISchemeRequest* request, const std::string& message);
 
 // Test builds: counts where each request handed to a scheme handler is
