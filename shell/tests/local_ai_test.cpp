@@ -1,13 +1,19 @@
-// The two local AI commands against real HTTP servers on the loopback
-// interface: what goes on the wire, and how every kind of answer comes back.
+// The local AI commands against real HTTP servers on the loopback interface:
+// what goes on the wire, and how every kind of answer comes back, whole or
+// streamed piece by piece.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -469,6 +475,291 @@ TEST(ChatLocal, ConcurrentCallsAnswerInTheOrderTheServersAnswer) {
     ASSERT_TRUE(a_answered.wait());
   }
   EXPECT_EQ(order, (std::vector<std::string>{"B", "A"}));
+}
+
+// ---------------------------------------------------------------- chat, streamed
+
+// What the page got from one streamed call: a whole answer (an error, say),
+// or a stream with its content type and the bytes that came through it.
+struct StreamedCall {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::optional<IpcResponse> reply;
+  std::optional<std::string> content_type;  // set once the stream opened
+  std::string body;
+  bool body_closed = false;
+  bool page_gone = false;  // set by the test: further pieces are refused
+
+  // Waits until `ready` (called under the lock) holds; false after 20 s, a
+  // guard against hanging, not a timing check.
+  template <class Ready>
+  bool wait_until(Ready ready) {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, std::chrono::seconds(20), [&] { return ready(*this); });
+  }
+  bool wait_finished() {
+    return wait_until([](const StreamedCall& call) { return call.reply.has_value() || call.body_closed; });
+  }
+  void update(const std::function<void(StreamedCall&)>& change) {
+    {
+      std::lock_guard lock(mutex);
+      change(*this);
+    }
+    changed.notify_all();
+  }
+};
+
+class RecordingSink final : public PieceSink {
+ public:
+  explicit RecordingSink(std::shared_ptr<StreamedCall> call) : call_(std::move(call)) {}
+  ~RecordingSink() override {
+    call_->update([](StreamedCall& call) { call.body_closed = true; });
+  }
+  bool write(std::string_view piece) override {
+    bool taken = false;
+    call_->update([&](StreamedCall& call) {
+      taken = !call.page_gone;
+      if (taken) call.body.append(piece);
+    });
+    return taken;
+  }
+
+ private:
+  std::shared_ptr<StreamedCall> call_;
+};
+
+// Sends `args` to chat_local through the router, as the app's backend does,
+// with a sink that records the stream.
+std::shared_ptr<StreamedCall> start_call(IpcHarness& harness, const json& args) {
+  auto call = std::make_shared<StreamedCall>();
+  harness.router().handle(
+      harness.request(testing::command_path("chat_local"), args.dump()),
+      [call](IpcResponse response) { call->update([&](StreamedCall& c) { c.reply = std::move(response); }); },
+      [call](const std::string& content_type) -> std::unique_ptr<PieceSink> {
+        call->update([&](StreamedCall& c) { c.content_type = content_type; });
+        return std::make_unique<RecordingSink>(call);
+      });
+  return call;
+}
+
+json stream_args(int port, json stream = true) {
+  return {{"url", localhost_url(port)},
+          {"model", "m"},
+          {"messages", json::array({{{"role", "user"}, {"content", "hi"}}})},
+          {"stream", std::move(stream)}};
+}
+
+// One chunk of a chunked body.
+std::string chunk(std::string_view bytes) {
+  std::ostringstream out;
+  out << std::hex << bytes.size() << "\r\n" << bytes << "\r\n";
+  return out.str();
+}
+
+constexpr std::string_view kLastChunk = "0\r\n\r\n";
+const std::string kEventStreamHead =
+    "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nTransfer-Encoding: chunked\r\n\r\n";
+const std::string kFirstEvent = "data: {\"choices\":[{\"delta\":{\"content\":\"Hel\"}}]}\n\n";
+const std::string kLaterEvents = "data: {\"choices\":[{\"delta\":{\"content\":\"lo\"}}]}\n\ndata: [DONE]\n\n";
+
+TEST(ChatLocalStream, PiecesReachThePageBeforeTheServerSendsTheRest) {
+  IpcHarness harness;
+  std::shared_ptr<StreamedCall> call;
+  std::atomic<bool> first_seen_early = false;
+  HttpTestServer server;
+  // The rest is held back until the first event has reached the sink; a
+  // shell that kept the body until its end would never get it.
+  server.on("/v1/chat/completions",
+            ScriptedResponse{.raw = kEventStreamHead + chunk(kFirstEvent),
+                             .pieces = {{[&] {
+                                           first_seen_early = call->wait_until(
+                                               [](const StreamedCall& c) { return c.body == kFirstEvent; });
+                                         },
+                                         chunk(kLaterEvents.substr(0, 20))},
+                                        {{}, chunk(kLaterEvents.substr(20)) + std::string(kLastChunk)}}});
+  call = start_call(harness, stream_args(server.port()));
+  ASSERT_TRUE(call->wait_finished());
+
+  EXPECT_TRUE(first_seen_early.load());
+  std::lock_guard lock(call->mutex);
+  EXPECT_FALSE(call->reply.has_value()) << call->reply->body;
+  EXPECT_EQ(call->content_type, "text/event-stream");
+  EXPECT_EQ(call->body, kFirstEvent + kLaterEvents);
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 1U);
+  EXPECT_EQ(requests[0].target, "/v1/chat/completions");
+  EXPECT_EQ(requests[0].body,
+            R"({"max_tokens":4096,"messages":[{"content":"hi","role":"user"}],"model":"m","stream":true,)"
+            R"("temperature":0.7})");
+}
+
+TEST(ChatLocalStream, TheBodyComesWithTheServersContentTypeOrAsAnEventStream) {
+  struct Case {
+    const char* name;
+    std::string head_line;  // empty: no Content-Type
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"named", "Content-Type: text/event-stream; charset=utf-8\r\n", "text/event-stream; charset=utf-8"},
+      {"another type, passed on as it is", "Content-Type: application/x-ndjson\r\n", "application/x-ndjson"},
+      {"none", "", "text/event-stream"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IpcHarness harness;
+    HttpTestServer server;
+    server.on("/v1/chat/completions",
+              ScriptedResponse{.raw = "HTTP/1.1 200 OK\r\n" + c.head_line + "Content-Length: 9\r\n\r\ndata: x\n\n"});
+    const auto call = start_call(harness, stream_args(server.port()));
+    ASSERT_TRUE(call->wait_finished());
+    std::lock_guard lock(call->mutex);
+    EXPECT_EQ(call->content_type, c.expected);
+    EXPECT_EQ(call->body, "data: x\n\n");
+  }
+}
+
+TEST(ChatLocalStream, FailuresBeforeTheBodyAreAnsweredAsAWholeCallIsAnswered) {
+  HttpTestServer refusing;
+  refusing.on("/v1/chat/completions",
+              ScriptedResponse{.status = 401, .headers = {{"Content-Type", "text/plain"}}, .body = "bad key"});
+  HttpTestServer silent;
+  silent.otherwise(ScriptedResponse{.never_answer = true});
+  struct Case {
+    const char* name;
+    int port;
+    std::string expected_start;
+  };
+  const Case cases[] = {
+      {"error status", refusing.port(), "Server error (401): bad key"},
+      {"connection refused", unused_port(), "error sending request to http://localhost:"},
+      {"no head in time", silent.port(), "request to http://localhost:"},
+  };
+  IpcHarness harness(ScanOptions{}, ChatOptions{.timeout = kGiveUpTimeout});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const IpcResponse whole = harness.command("chat_local", stream_args(c.port, nullptr));
+    const auto call = start_call(harness, stream_args(c.port));
+    ASSERT_TRUE(call->wait_finished());
+    std::lock_guard lock(call->mutex);
+    EXPECT_FALSE(call->content_type.has_value()) << *call->content_type;
+    ASSERT_TRUE(call->reply.has_value());
+    EXPECT_EQ(call->reply->status, 500);
+    EXPECT_EQ(call->reply->body, whole.body);
+    EXPECT_TRUE(testing::error_of(*call->reply).starts_with(c.expected_start)) << call->reply->body;
+  }
+}
+
+TEST(ChatLocalStream, AFailureAfterTheHeadEndsTheBodyWithATransportErrorEvent) {
+  enum class Then { kDrop, kStall, kCloseWindow };
+  struct Case {
+    const char* name;
+    std::string sent;  // the body before the failure
+    Then then;
+    std::string before_event;  // what the body holds ahead of the event
+    std::string error_part;
+  };
+  const Case cases[] = {
+      {"connection dropped inside an event", "data: {\"a", Then::kDrop, "data: {\"a\n\n",
+       "error reading response body from http://localhost:"},
+      {"connection dropped between events", kFirstEvent, Then::kDrop, kFirstEvent, "error reading response body"},
+      {"stream stalled inside an event", "data: 1\n", Then::kStall, "data: 1\n\n",
+       "timed out: nothing arrived for 2 s while reading the response body"},
+      {"window closed", kFirstEvent, Then::kCloseWindow, kFirstEvent, "stopped: Corvanta is closing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::atomic<bool> stop = false;
+    HttpTestServer server;
+    server.on("/v1/chat/completions",
+              ScriptedResponse{.raw = kEventStreamHead + chunk(c.sent), .hold_open = c.then != Then::kDrop});
+    IpcHarness harness(ScanOptions{}, ChatOptions{.timeout = kGiveUpTimeout, .stop = &stop});
+    const auto call = start_call(harness, stream_args(server.port()));
+    if (c.then == Then::kCloseWindow) {
+      ASSERT_TRUE(call->wait_until([&](const StreamedCall& s) { return s.body == c.sent; }));
+      stop = true;
+    }
+    ASSERT_TRUE(call->wait_finished());
+
+    std::lock_guard lock(call->mutex);
+    EXPECT_FALSE(call->reply.has_value());
+    const std::string event_start = "event: corvanta-transport-error\ndata: ";
+    ASSERT_TRUE(call->body.starts_with(c.before_event + event_start)) << call->body;
+    ASSERT_TRUE(call->body.ends_with("\n\n")) << call->body;
+    const std::string data = call->body.substr(c.before_event.size() + event_start.size(),
+                                               call->body.size() - c.before_event.size() - event_start.size() - 2);
+    const json error = json::parse(data, nullptr, false);
+    ASSERT_TRUE(error.is_object() && error.size() == 1 && error["error"].is_string()) << data;
+    EXPECT_NE(error["error"].get<std::string>().find(c.error_part), std::string::npos) << data;
+  }
+}
+
+// An answer may stream for many minutes: only a silence as long as the
+// time-out ends it.
+TEST(ChatLocalStream, AStreamLongerThanTheTimeOutGoesOnWhilePiecesKeepComing) {
+  std::vector<ScriptedResponse::Piece> pieces;
+  std::string expected;
+  for (int i = 0; i < 5; ++i) {
+    const std::string event = "data: " + std::to_string(i) + "\n\n";
+    pieces.push_back({[] { std::this_thread::sleep_for(kGiveUpTimeout / 3); }, chunk(event)});
+    expected += event;
+  }
+  pieces.push_back({{}, std::string(kLastChunk)});
+  HttpTestServer server;
+  server.on("/v1/chat/completions", ScriptedResponse{.raw = kEventStreamHead, .pieces = pieces});
+  IpcHarness harness(ScanOptions{}, ChatOptions{.timeout = kGiveUpTimeout});
+  const auto call = start_call(harness, stream_args(server.port()));
+  ASSERT_TRUE(call->wait_finished());
+  std::lock_guard lock(call->mutex);
+  EXPECT_EQ(call->body, expected);
+}
+
+// The page cancelled its request (or went): the server's transfer ends, so
+// it stops generating an answer nobody reads.
+TEST(ChatLocalStream, APageThatLeftClosesTheConnectionToTheServer) {
+  struct Case {
+    const char* name;
+    bool server_sends_more;  // false: it stays silent, waiting to generate
+  };
+  const Case cases[] = {{"while the server is silent", false}, {"at the server's next piece", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Signal left;
+    Signal connection_closed;
+    ScriptedResponse script{.raw = kEventStreamHead + chunk(kFirstEvent),
+                            .after_client_closed = [&connection_closed] { connection_closed.notify(); }};
+    if (c.server_sends_more) script.pieces.push_back({[&left] { left.wait(); }, chunk(kLaterEvents)});
+    HttpTestServer server;
+    server.on("/v1/chat/completions", script);
+    IpcHarness harness;  // the two-minute time-out: only the page's leaving ends this transfer
+    const auto call = start_call(harness, stream_args(server.port()));
+    ASSERT_TRUE(call->wait_until([](const StreamedCall& s) { return s.body == kFirstEvent; }));
+    call->update([](StreamedCall& s) { s.page_gone = true; });
+    left.notify();
+
+    EXPECT_TRUE(connection_closed.wait());
+    ASSERT_TRUE(call->wait_finished());
+    std::lock_guard lock(call->mutex);
+    EXPECT_FALSE(call->reply.has_value());
+    EXPECT_EQ(call->body, kFirstEvent);
+  }
+}
+
+TEST(ChatLocalStream, WithoutStreamTheWholeReplyComesBackAsBefore) {
+  for (const json& stream : {json(false), json(nullptr)}) {
+    SCOPED_TRACE(stream.dump());
+    HttpTestServer server;
+    server.on("/v1/chat/completions", json_answer(R"({"choices":[]})"));
+    IpcHarness harness;
+    const auto call = start_call(harness, stream_args(server.port(), stream));
+    ASSERT_TRUE(call->wait_finished());
+    std::lock_guard lock(call->mutex);
+    EXPECT_FALSE(call->content_type.has_value());
+    ASSERT_TRUE(call->reply.has_value());
+    EXPECT_EQ(call->reply->status, 200);
+    EXPECT_EQ(call->reply->body, R"({"choices":[]})");
+    ASSERT_EQ(server.requests().size(), 1U);
+    EXPECT_FALSE(json::parse(server.requests()[0].body).contains("stream"));
+  }
 }
 
 // ---------------------------------------------------------------- model list

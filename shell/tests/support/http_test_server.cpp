@@ -205,16 +205,30 @@ void HttpTestServer::serve(int fd) {
   if (script.before_answer) script.before_answer();
   if (script.raw) {
     send_all(fd, *script.raw);
-    if (script.hold_open) wait_for_stop();
+  } else {
+    std::string answer = "HTTP/1.1 " + std::to_string(script.status) + " " + reason_phrase(script.status) + "\r\n";
+    answer += "Content-Length: " + std::to_string(script.body.size()) + "\r\n";
+    answer += "Connection: close\r\n";
+    for (const auto& [name, value] : script.headers) answer += name + ": " + value + "\r\n";
+    answer += "\r\n";
+    answer += script.body;
+    send_all(fd, answer);
+  }
+  for (const ScriptedResponse::Piece& piece : script.pieces) {
+    if (piece.before) piece.before();
+    send_all(fd, piece.bytes);
+  }
+  if (script.after_client_closed) {
+    // Whatever the client still sends is read and dropped; its end of the
+    // connection closing is what counts.
+    while (wait_readable(fd, wake_fds_[0])) {
+      if (::recv(fd, buffer, sizeof buffer, 0) <= 0) {
+        script.after_client_closed();
+        return;
+      }
+    }
     return;
   }
-  std::string answer = "HTTP/1.1 " + std::to_string(script.status) + " " + reason_phrase(script.status) + "\r\n";
-  answer += "Content-Length: " + std::to_string(script.body.size()) + "\r\n";
-  answer += "Connection: close\r\n";
-  for (const auto& [name, value] : script.headers) answer += name + ": " + value + "\r\n";
-  answer += "\r\n";
-  answer += script.body;
-  send_all(fd, answer);
   if (script.hold_open) wait_for_stop();
 }
 

@@ -31,6 +31,18 @@ struct ScriptedResponse {
   std::optional<std::string> raw{};
   // After answering, keep the connection open until the server is destroyed.
   bool hold_open = false;
+
+  // Sent after the answer, one after another, to write a body in pieces:
+  // each waits for its `before` (to hold the rest back until the test has
+  // seen what came so far). Then `hold_open` applies.
+  struct Piece {
+    std::function<void()> before{};
+    std::string bytes{};
+  };
+  std::vector<Piece> pieces{};
+  // When set: after everything was sent, wait for the client to close the
+  // connection and then call this (not when the server is destroyed first).
+  std::function<void()> after_client_closed{};
 };
 
 struct RecordedRequest {
