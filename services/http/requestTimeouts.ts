@@ -3,11 +3,14 @@
 // them with configureRequestTimeouts() to reach the time-out paths quickly.
 
 export interface RequestTimeouts {
-  /** A whole, non-streamed answer of up to 4096 tokens from a provider. */
+  /**
+   * A whole, non-streamed answer of up to 4096 tokens from a provider; for a
+   * streamed one, the wait for its head and the longest silence within it.
+   */
   provider: number;
   /** The hosted proxy, which relays to a provider in turn. */
   proxy: number;
-  /** A whole answer from the user's private server (often a CPU-bound local model). */
+  /** A whole answer from the user's private server (often a CPU-bound local model); for a streamed one, as `provider`. */
   privateServer: number;
   /** The private server's model list, asked when no model is named. */
   privateServerModels: number;

@@ -19,7 +19,7 @@ class GenerateContentEvents implements EventReader {
 
   read(event: ServerSentEvent): string {
     const data = eventJson(event, API_ERROR);
-    if (pick(data, 'error') !== undefined) throw new Error(errorTextAt(data, 'error') ?? API_ERROR);
+    if ((pick(data, 'error') ?? null) !== null) throw new Error(errorTextAt(data, 'error') ?? API_ERROR);
     if (pick(data, 'usageMetadata') !== undefined) {
       this.tokensUsed = countAt(data, 'usageMetadata', 'promptTokenCount') + countAt(data, 'usageMetadata', 'candidatesTokenCount');
     }

@@ -32,7 +32,7 @@ export class ChatCompletionEvents implements EventReader {
       return '';
     }
     const data = eventJson(event, this.errorText);
-    if (pick(data, 'error') !== undefined) throw new Error(errorTextAt(data, 'error') ?? this.errorText);
+    if ((pick(data, 'error') ?? null) !== null) throw new Error(errorTextAt(data, 'error') ?? this.errorText);
     this.model = textAt(data, 'model') || this.model;
     if (pick(data, 'usage', 'total_tokens') !== undefined) this.totalTokens = countAt(data, 'usage', 'total_tokens');
     const reason = pick(data, 'choices', 0, 'finish_reason');
