@@ -3,7 +3,8 @@
 // server for a stream from Node (no page origin), answers an error status
 // with {"error": "Server error (status): text"}, passes a success's body bytes
 // on as they come with the server's content type, ends a transfer that fails
-// mid-body with a `corvanta-transport-error` event, and drops the server's
+// mid-body with a `corvanta-transport-error` event (after ending the line and
+// event the failure cut short), and drops the server's
 // transfer when the page cancels. Other commands go to the command stand-ins.
 import type { ServerResponse } from 'node:http';
 import { truncateUtf8 } from '../platform/bodyText';
@@ -40,18 +41,27 @@ async function relayStream(args: ChatLocalArgs, response: ServerResponse): Promi
   response.socket?.setNoDelay(true);
   response.writeHead(200, { 'Content-Type': reply.headers.get('content-type') ?? 'text/event-stream' });
   response.flushHeaders();
+  let tail = '';
   try {
     const reader = reply.body?.getReader();
     for (;;) {
       const next = reader ? await reader.read() : { done: true as const };
       if (next.done) break;
       response.write(next.value);
+      tail = (tail + Buffer.from(next.value).toString('latin1')).slice(-4);
     }
     response.end();
   } catch (error) {
     if (upstream.signal.aborted) return;
-    response.end(`event: ${TRANSPORT_ERROR_EVENT}\ndata: ${JSON.stringify({ error: errorText(error) })}\n\n`);
+    response.end(`${eventBoundary(tail)}event: ${TRANSPORT_ERROR_EVENT}\ndata: ${JSON.stringify({ error: errorText(error) })}\n\n`);
   }
+}
+
+/** What ends a line and event the failure cut short, so the report starts an event of its own (as the shell does). */
+function eventBoundary(tail: string): string {
+  if (tail === '' || tail.endsWith('\n\n') || tail.endsWith('\r\r') || tail.endsWith('\r\n\r\n')) return '';
+  if (tail.endsWith('\n') || tail.endsWith('\r')) return '\n';
+  return '\n\n';
 }
 
 export function installStreamingStandInShell(options: StandInOptions = {}): Promise<FakeBridge> {

@@ -12,7 +12,7 @@ import { getRequestTimeouts } from '../http/requestTimeouts';
 import { errorTextAt, textAt } from '../http/replyFields';
 import { StreamingRequest } from '../http/streamingRequest';
 import { ChatCompletionEvents } from './providers/openaiStream';
-import { collectStream, eventJson, readEvents, type StreamOptions } from './providers/streaming';
+import { collectStream, eventJson, MalformedEventError, readEvents, type StreamOptions } from './providers/streaming';
 
 export interface PrivateServerConfig {
   /** The address as typed, with one trailing "/" removed. */
@@ -124,6 +124,9 @@ const STREAM_ERROR = 'Private server error';
 
 /** OpenAI-compatible events, plus the shell's report of a transfer that failed mid-answer. */
 class PrivateServerEvents extends ChatCompletionEvents {
+  /** A bad event, held back for one event: it may be the cut one before the shell's report. */
+  private heldBack: MalformedEventError | null = null;
+
   constructor() {
     super(STREAM_ERROR);
   }
@@ -132,7 +135,21 @@ class PrivateServerEvents extends ChatCompletionEvents {
     if (event.event === TRANSPORT_ERROR_EVENT) {
       throw new Error(errorTextAt(eventJson(event, STREAM_ERROR), 'error') ?? `${STREAM_ERROR}: the transfer failed`);
     }
-    return super.read(event);
+    // The shell ends a line and event the failure cut short before its
+    // report, so a cut event arrives as an event whose data is not JSON;
+    // the report that follows says what really went wrong.
+    this.end();
+    try {
+      return super.read(event);
+    } catch (error) {
+      if (!(error instanceof MalformedEventError)) throw error;
+      this.heldBack = error;
+      return '';
+    }
+  }
+
+  end(): void {
+    if (this.heldBack !== null) throw this.heldBack;
   }
 }
 

@@ -144,6 +144,7 @@ describe.each(transports)('chatWithPrivateServerStreamed through $name', (transp
 
   test.each<[string, StreamStep[], RegExp | null]>([
     ['the connection dropped', [drop], null],
+    ['the connection dropped inside an event', [piece('never shown').slice(0, 30), drop], null],
     ['an error event', [sse({ error: { message: 'model crashed' } })], /^model crashed$/],
     ['the end without [DONE] or a finish reason', [], /^Private server error: the connection closed before the answer was complete$/],
     ['a stall until the time-out', [stall], /^Request timeout: 127\.0\.0\.1:\d+ sent nothing more within 0\.3 s$/],

@@ -36,6 +36,8 @@ export interface EventReader {
   readonly done: boolean;
   /** The stream may end here without having been cut short. */
   readonly complete: boolean;
+  /** Called when the stream ended; throws what the reader held back for this moment. */
+  end?(): void;
 }
 
 export interface StreamedText {
@@ -74,12 +76,17 @@ export async function collectStream(
   }
 }
 
+/** An event whose data is not JSON. */
+export class MalformedEventError extends Error {
+  override readonly name = 'MalformedEventError';
+}
+
 /** The data of `event` as JSON; a clear error when it is not. */
 export function eventJson(event: ServerSentEvent, errorText: string): unknown {
   try {
     return JSON.parse(event.data) as unknown;
   } catch {
-    throw new Error(`${errorText}: an event of the stream is not JSON (${event.data.slice(0, 80)})`);
+    throw new MalformedEventError(`${errorText}: an event of the stream is not JSON (${event.data.slice(0, 80)})`);
   }
 }
 
@@ -118,6 +125,7 @@ export async function readEvents(
     deliver(reader.read(event));
     if (reader.done) return;
   }
+  reader.end?.();
   if (cutOff || !reader.complete) throw new Error(`${errorText}: the connection closed before the answer was complete`);
 }
 
