@@ -2,8 +2,9 @@
 // platform/nativeStream.ts makes, against a fake server on loopback that
 // sends its event stream in pieces and holds the rest back until the test
 // lets it go. The page must read the first piece while the server still
-// holds the rest, and cancelling the page's request must close the server's
-// connection.
+// holds the rest, cancelling the page's request must close the server's
+// connection, and so must closing the window, without any WebKit request
+// released off the main thread.
 import type { ServerResponse } from 'node:http';
 import { afterAll, beforeAll, beforeEach, expect, test } from 'vitest';
 import { startFakeServer, type FakeServer } from '../../testing/fakeHttpServer';
@@ -13,6 +14,7 @@ import { Session, startDriver, type Driver } from '../../testing/webdriver';
 const app = process.env.CORVANTA_APP ?? '';
 const { env } = privateHome('corvanta-native-stream-');
 
+const finalized = /^corvanta: scheme requests finalized: (\d+), off the main thread: (\d+)$/;
 const FIRST = 'data: {"choices":[{"delta":{"content":"Hel"}}]}\n\n';
 const REST = 'data: {"choices":[{"delta":{"content":"lo"}}]}\n\ndata: [DONE]\n\n';
 
@@ -124,5 +126,16 @@ test('cancelling the request in the page closes the connection to the server', a
   await session.execute('window.__streamControl.abort();');
   expect(await pollUntil('the page to see its request cancelled', async () => (await readState()).error)).toMatch(/abort/i);
   // The server sends nothing more on its own: the shell must notice the page left.
+  await pollUntil('the server to see its connection closed', () => connectionClosed);
+});
+
+// Last: it closes the app.
+test('closing the window during a stream ends the transfer and the app', async () => {
+  await session.execute(startStream, [server.url]);
+  await pollUntil('the first piece in the page', async () => (await readState()).text === FIRST);
+  const mark = driver.mark();
+  await session.close();
+  const [, , offMain] = finalized.exec(await driver.waitForLine(finalized, mark, 15000)) ?? [];
+  expect(offMain).toBe('0');
   await pollUntil('the server to see its connection closed', () => connectionClosed);
 });

@@ -4,6 +4,7 @@
 // sanitizer abort, a crash or a kill shows as a status other than 0.
 import { spawn, type ChildProcess } from 'node:child_process';
 import { chmodSync, existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { createServer as createHttpServer } from 'node:http';
 import { createServer, type Server, type Socket } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -129,4 +130,52 @@ test('closing during a chat_local to a server that never answers: the process en
   const { status, output } = await ending(driver, mark, 15000);
   expect(output.filter((line) => sanitizerReport.test(line))).toEqual([]);
   expect(status).toBe(0);
+}, 90000);
+
+test('closing during streamed chat_local answers, one silent and one that never stops sending: the process ends within seconds, cleanly', async () => {
+  // The one keeps its connection open after a first event; the other sends
+  // without pause, so the shell's writer also waits on a page that no
+  // longer reads once the window is gone.
+  let open = 0;
+  const peer = createHttpServer((request, response) => {
+    request.resume();
+    response.writeHead(200, { 'Content-Type': 'text/event-stream' });
+    response.write('data: {"choices":[{"delta":{"content":"Hi"}}]}\n\n');
+    open += 1;
+    if (request.url !== '/flood/v1/chat/completions') return;
+    const piece = `data: ${'x'.repeat(16 * 1024)}\n\n`;
+    const flood = (): void => {
+      while (!response.destroyed && response.write(piece)) {
+        // Until the socket's buffer is full.
+      }
+      if (!response.destroyed) response.once('drain', flood);
+    };
+    flood();
+  });
+  await new Promise<void>((resolve) => peer.listen(0, '127.0.0.1', resolve));
+  cleanups.push(async () => {
+    peer.closeAllConnections();
+    await new Promise((r) => peer.close(r));
+  });
+  const { port } = peer.address() as { port: number };
+  const { env, wrapper } = prepare();
+  const { driver, session } = await openApp(env, wrapper);
+
+  await session.execute<void>(
+    `const bridge = window.__CORVANTA__;
+     for (const url of arguments[0]) {
+       fetch(bridge.ipcBase + 'cmd/chat_local', { method: 'POST', headers: { 'X-Corvanta-Bridge': bridge.token },
+         body: JSON.stringify({ url, model: 'm', messages: [], stream: true }) })
+         .then((r) => r.body.getReader().read());
+     }`,
+    [[`http://127.0.0.1:${port}`, `http://127.0.0.1:${port}/flood`]],
+  );
+  await until(() => open === 2, 'both streams began');
+  const mark = driver.mark();
+  await closeWindow(session);
+
+  const { status, output } = await ending(driver, mark, 15000);
+  expect(output.filter((line) => sanitizerReport.test(line))).toEqual([]);
+  expect(status).toBe(0);
+  expect(output.find((line) => finalized.test(line))).toMatch(/off the main thread: 0$/);
 }, 90000);

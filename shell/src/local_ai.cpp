@@ -95,6 +95,16 @@ Error server_error(const HttpResponse& response) {
                "): " + std::string(truncate_utf8(text, kMaxErrorTextBytes))};
 }
 
+// The server's content type goes into the page's answer head as it is when
+// it is a short line of printable ASCII; anything else (or nothing) reads as
+// an event stream.
+std::string streamed_content_type(const std::string& given) {
+  constexpr std::size_t kMaxBytes = 200;
+  const bool usable = !given.empty() && given.size() <= kMaxBytes &&
+                      std::all_of(given.begin(), given.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+  return usable ? given : "text/event-stream";
+}
+
 // What ends the body before kTransportErrorEvent, so the event starts on
 // its own: a partly sent line and event are ended first (the page's parser
 // then sees that event cut short, not merged into this one).
@@ -127,7 +137,7 @@ Result<void> chat_local_stream(const ChatLocalArgs& args, const PieceSinkOpener&
   std::string tail;  // the last bytes passed on, at most four
   auto on_head = [&](int status, const std::string& content_type) -> BodyPieces {
     if (!is_success(status)) return {};  // collected for the error text
-    sink = open_sink(content_type.empty() ? "text/event-stream" : content_type);
+    sink = open_sink(streamed_content_type(content_type));
     if (!sink) {
       sink_refused = true;
       return [](std::string_view) { return false; };

@@ -61,7 +61,7 @@ inline constexpr std::string_view kTransportErrorEvent = "corvanta-transport-err
 // The same request with "stream": true. Until the server's success head it
 // fails exactly as chat_local does (the caller answers with the error); then
 // it opens a sink with the server's content type ("text/event-stream" when
-// it names none) and passes each piece of the body on as it arrives. A
+// it names none, or none that fits in a head) and passes each piece of the body on as it arrives. A
 // failure after that (the connection broke, the stream went silent for the
 // time-out, the window closed) ends the body with one kTransportErrorEvent;
 // a sink that stops taking pieces ends the transfer. Ok once the sink was

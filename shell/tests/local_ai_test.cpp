@@ -603,6 +603,7 @@ TEST(ChatLocalStream, TheBodyComesWithTheServersContentTypeOrAsAnEventStream) {
       {"named", "Content-Type: text/event-stream; charset=utf-8\r\n", "text/event-stream; charset=utf-8"},
       {"another type, passed on as it is", "Content-Type: application/x-ndjson\r\n", "application/x-ndjson"},
       {"none", "", "text/event-stream"},
+      {"not printable ASCII", "Content-Type: text/\xC3\xA9v\x01nt\r\n", "text/event-stream"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
