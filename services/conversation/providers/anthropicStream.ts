@@ -22,6 +22,16 @@ class AnthropicEvents implements EventReader {
     return this.done;
   }
 
+  readWhole(reply: unknown): string {
+    const text = textAt(reply, 'content', 0, 'text');
+    if (text === undefined) throw new Error(`${API_ERROR}: the reply has no text block`);
+    this.model = textAt(reply, 'model') ?? '';
+    this.inputTokens = countAt(reply, 'usage', 'input_tokens');
+    this.outputTokens = countAt(reply, 'usage', 'output_tokens');
+    this.done = true;
+    return text;
+  }
+
   read(event: ServerSentEvent): string {
     const data = eventJson(event, API_ERROR);
     // The event name and the data's type agree; the name is the one documented.

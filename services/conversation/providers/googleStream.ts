@@ -17,8 +17,16 @@ class GenerateContentEvents implements EventReader {
   readonly complete = true;
   tokensUsed = 0;
 
+  readWhole(reply: unknown): string {
+    // generateContent's whole reply has the form of one event of the stream.
+    return this.readResponse(reply);
+  }
+
   read(event: ServerSentEvent): string {
-    const data = eventJson(event, API_ERROR);
+    return this.readResponse(eventJson(event, API_ERROR));
+  }
+
+  private readResponse(data: unknown): string {
     if ((pick(data, 'error') ?? null) !== null) throw new Error(errorTextAt(data, 'error') ?? API_ERROR);
     if (pick(data, 'usageMetadata') !== undefined) {
       this.tokensUsed = countAt(data, 'usageMetadata', 'promptTokenCount') + countAt(data, 'usageMetadata', 'candidatesTokenCount');

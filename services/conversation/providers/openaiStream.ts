@@ -26,6 +26,15 @@ export class ChatCompletionEvents implements EventReader {
     return this.done || this.finished;
   }
 
+  readWhole(reply: unknown): string {
+    const text = textAt(reply, 'choices', 0, 'message', 'content');
+    if (text === undefined) throw new Error(`${this.errorText}: the reply has no message content`);
+    this.model = textAt(reply, 'model') || this.model;
+    this.totalTokens = countAt(reply, 'usage', 'total_tokens');
+    this.done = true;
+    return text;
+  }
+
   read(event: ServerSentEvent): string {
     if (event.data.trim() === '[DONE]') {
       this.done = true;

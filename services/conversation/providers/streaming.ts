@@ -38,6 +38,17 @@ export interface EventReader {
   readonly complete: boolean;
   /** Called when the stream ended; throws what the reader held back for this moment. */
   end?(): void;
+  /**
+   * The text of a whole JSON reply, from a service (or a relay before it)
+   * that answered the request for a stream in one piece; throws when the
+   * reply holds no answer.
+   */
+  readWhole(reply: unknown): string;
+}
+
+/** A success that came as one JSON reply instead of an event stream. */
+export interface WholeReply {
+  whole: unknown;
 }
 
 export interface StreamedText {
@@ -90,14 +101,18 @@ export function eventJson(event: ServerSentEvent, errorText: string): unknown {
   }
 }
 
-/** Reads `body` as events into `reader`, delivering their text, until the answer ends. */
+/** Reads `body` as events into `reader`, delivering their text, until the answer ends; a whole reply is one piece. */
 export async function readEvents(
   request: StreamingRequest,
-  body: ReadableStream<Uint8Array>,
+  body: ReadableStream<Uint8Array> | WholeReply,
   reader: EventReader,
   errorText: string,
   deliver: (piece: string) => void,
 ): Promise<void> {
+  if ('whole' in body) {
+    deliver(reader.readWhole(body.whole));
+    return;
+  }
   const decoder = new EventStreamDecoder();
   const pieces = request.pieces(body);
   try {
@@ -134,10 +149,16 @@ export function isEventStream(contentType: string | null): boolean {
   return contentType === null || contentType === '' || /^\s*text\/event-stream\s*(;|$)/i.test(contentType);
 }
 
+/** Whether a content type names JSON. */
+function isJson(contentType: string | null): boolean {
+  return contentType !== null && /^\s*application\/(?:[\w.-]+\+)?json\s*(;|$)/i.test(contentType);
+}
+
 /**
- * POSTs `body` as JSON and returns the event stream of a success. An error
- * status fails with the service's error message (as the whole-answer clients
- * read it) or `errorText`; a success that is no event stream fails too.
+ * POSTs `body` as JSON and returns the event stream of a success, or the
+ * parsed reply of a success that came whole as JSON. An error status fails
+ * with the service's error message (as the whole-answer clients read it) or
+ * `errorText`; a success that is neither fails too.
  */
 export async function postForEvents(
   request: StreamingRequest,
@@ -145,7 +166,7 @@ export async function postForEvents(
   body: unknown,
   headers: Record<string, string>,
   errorText: string,
-): Promise<ReadableStream<Uint8Array>> {
+): Promise<ReadableStream<Uint8Array> | WholeReply> {
   const response = await request.head((signal) =>
     fetch(url, { method: 'POST', headers: { 'Content-Type': 'application/json', ...headers }, body: JSON.stringify(body), signal }),
   );
@@ -163,6 +184,14 @@ export async function postForEvents(
   }
   if (!response.body) throw new Error(`${errorText}: the reply (status ${response.status}) is empty`);
   const contentType = response.headers.get('content-type');
+  if (isJson(contentType)) {
+    const text = await request.text(response);
+    try {
+      return { whole: JSON.parse(text) as unknown };
+    } catch {
+      throw new Error(`${errorText}: the reply (status ${response.status}) is not JSON`);
+    }
+  }
   if (!isEventStream(contentType)) {
     await response.body.cancel().catch(() => undefined);
     throw new Error(`${errorText}: the reply (status ${response.status}, ${contentType}) is not an event stream`);
