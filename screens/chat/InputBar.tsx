@@ -13,6 +13,8 @@ const MAX_FIELD_HEIGHT = 120;
 interface InputBarProps {
   loading: boolean;
   onSend: (text: string) => void;
+  /** Stops the answer being produced (the stop button, or Escape in the field). */
+  onStop: () => void;
   onCamera: () => void;
   onOpenTab: (tab: TabName) => void;
 }
@@ -22,7 +24,7 @@ export function showMobileAppNotice(feature: string): void {
   showAlert('Mobile app', `${feature} is available in the mobile app. Download Corvanta for Android or iOS!`);
 }
 
-export function InputBar({ loading, onSend, onCamera, onOpenTab }: InputBarProps) {
+export function InputBar({ loading, onSend, onStop, onCamera, onOpenTab }: InputBarProps) {
   const [text, setText] = useState('');
   const [menuOpen, setMenuOpen] = useState(false);
   const field = useRef<HTMLTextAreaElement>(null);
@@ -79,15 +81,24 @@ export function InputBar({ loading, onSend, onCamera, onOpenTab }: InputBarProps
           if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
             event.preventDefault();
             send();
+          } else if (event.key === 'Escape' && loading) {
+            event.preventDefault();
+            onStop();
           }
         }}
       />
       <button type="button" class="cv-icon-button" aria-label="Attach" onClick={() => showMobileAppNotice('📷 Camera & attachments')}>
         📎
       </button>
-      {hasText ? (
-        <button type="button" class="cv-send" aria-label="Send" disabled={loading} aria-busy={loading} onClick={send}>
-          {loading ? <span class="cv-spinner" aria-hidden="true" /> : '↑'}
+      {loading ? (
+        // While an answer is produced the send button is its stop button; the ring around it says it is busy.
+        <button type="button" class="cv-send cv-stop" aria-label="Stop answer" title="Stop (Esc)" aria-busy="true" onClick={onStop}>
+          <span class="cv-spinner" aria-hidden="true" />
+          <span class="cv-stop-square" aria-hidden="true" />
+        </button>
+      ) : hasText ? (
+        <button type="button" class="cv-send" aria-label="Send" onClick={send}>
+          ↑
         </button>
       ) : (
         <button type="button" class="cv-icon-button" aria-label="Voice input" onClick={() => showMobileAppNotice('🎤 Voice input')}>

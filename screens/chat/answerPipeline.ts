@@ -6,9 +6,9 @@ import { errorText } from '../../platform/errorText';
 import { displayLabelForModel } from '../../services/conversation/models';
 import { fetch as readNetwork } from '../../services/conversation/network';
 import { handleOffline } from '../../services/conversation/offline';
-import { chatWithPrivateServer, isPrivateServerActive } from '../../services/conversation/privateServer';
+import { chatWithPrivateServerStreamed, isPrivateServerActive } from '../../services/conversation/privateServer';
 import { buildSystemPrompt } from '../../services/conversation/prompt';
-import { chat, type ChatMessage } from '../../services/conversation/providers';
+import { chatStreamed, DEFAULT_MODELS, PartialAnswerError, type ChatMessage, type StreamedResponse } from '../../services/conversation/providers';
 import { routeMessage } from '../../services/conversation/router';
 import { chat as chatOnDevice, getCurrentModel, isReady } from '../../services/conversation/webllm';
 import { analyzePatterns, extractFactsInBackground, forgetMemory, markPrivate } from '../../services/facts/facts';
@@ -21,7 +21,7 @@ import { buildPersonalityContext, buildProfileContext } from '../../services/fac
 import { cacheResponse, getSetting, incrementOnlineUsage, indexMessageFTS, setSetting } from '../../storage/sqlite';
 import { appendEntry, type ChatState } from './chatState';
 import { modelListText, modelSwitchText, parseCommand } from './commands';
-import { assistantEntry, newEntryId, type DisplayMessage } from './displayMessage';
+import { assistantEntry, newEntryId, type DisplayMessage, type ModelType } from './displayMessage';
 import { buildExtraContext } from './extraContext';
 import {
   confirmedBullets,
@@ -32,7 +32,7 @@ import {
   privateQuery,
   rememberText,
 } from './memoryCommands';
-import { chooseOnlineProvider, readStoredCredentials } from './onlineProvider';
+import { chooseOnlineProvider, readStoredCredentials, type StoredCredentials } from './onlineProvider';
 import { gatherContexts, localHistory, onlineHistory, orEmpty } from './promptParts';
 import { onDeviceModelName } from './statusLabel';
 import { hostSystemOf, setupGuideText } from './setupGuide';
@@ -49,6 +49,10 @@ export interface Run {
   onlineCountAtStart: number;
   unsaved: UnsavedTracker;
   platformName: string;
+  /** The user's stop: ends the answer being produced; the text so far is kept. */
+  signal: AbortSignal;
+  /** The online route's credentials, read ahead of time; read here when not given. */
+  credentials?: Promise<StoredCredentials>;
 }
 
 const LOCAL_HISTORY = 6;
@@ -65,6 +69,49 @@ function nonEmpty(answer: string, source: string): string {
 
 function show(run: Run, entry: DisplayMessage): void {
   appendEntry(run.state, entry);
+}
+
+/** An answer's entry, marked when the user stopped it before its end. */
+function answerEntry(content: string, modelType: ModelType, model: string, stopped: boolean): DisplayMessage {
+  const entry = assistantEntry(newEntryId('ai'), content, modelType, model);
+  if (stopped) entry.stopped = true;
+  return entry;
+}
+
+/** An answer that arrives piece by piece: the growing text is drawn as the run's live entry. */
+interface LiveAnswer {
+  onText: (soFar: string) => void;
+  signal: AbortSignal;
+  /** The text drawn so far. */
+  shown(): string;
+}
+
+function liveAnswer(run: Run): LiveAnswer {
+  // The live entry has no model tag: which model answers is known for certain only at the end.
+  const base = assistantEntry('live', '');
+  let shown = '';
+  return {
+    onText: (soFar) => {
+      shown = soFar;
+      run.state.live.value = { ...base, content: soFar };
+    },
+    signal: run.signal,
+    shown: () => shown,
+  };
+}
+
+/**
+ * A failure after part of the answer was drawn: that part stays on screen and
+ * is stored like an answer, and the failure goes on to the run's guard, which
+ * adds the error entry with its hint.
+ */
+async function keepPartial(run: Run, live: LiveAnswer, error: unknown, modelType: ModelType, tag: string, stored: string): Promise<never> {
+  const partial = error instanceof PartialAnswerError ? error.partial : live.shown();
+  if (partial.trim() !== '') {
+    show(run, assistantEntry(newEntryId('ai'), partial, modelType, tag));
+    await run.unsaved.save('the answer', 'assistant', partial, stored, modelType);
+  }
+  throw error;
 }
 
 /** Starts background work without waiting; its failure must not reach the run. */
@@ -135,46 +182,55 @@ async function answerOnDevice(run: Run): Promise<boolean> {
   if (!isReady()) return false;
   const name = onDeviceModelName();
   const key = getCurrentModel();
+  const tag = key ? `webllm-${key}` : 'local';
+  const live = liveAnswer(run);
   let answer: string;
   try {
-    answer = nonEmpty(await chatOnDevice(await localConversation(run, LOCAL_HISTORY)), 'The on-device model');
+    answer = await chatOnDevice(await localConversation(run, LOCAL_HISTORY), live.onText, run.signal);
+    if (!run.signal.aborted) nonEmpty(answer, 'The on-device model');
   } catch (error) {
+    if (live.shown() !== '') return keepPartial(run, live, error, 'local', tag, tag);
     console.log('[WebLLM] Chat error, falling through to online:', errorText(error));
     return false;
   }
-  const tag = key ? `webllm-${key}` : 'local';
+  const stopped = run.signal.aborted;
+  if (answer.trim() === '') return true; // stopped before the first word: nothing to show or keep
   const { state } = run;
   state.statusLabel.value = `⚡ ${name}`;
   state.localBadge.value = true;
   state.mode.value = 'local';
-  show(run, assistantEntry(newEntryId('ai'), answer, 'local', tag));
+  show(run, answerEntry(answer, 'local', tag, stopped));
   await run.unsaved.save('the answer', 'assistant', answer, tag, 'local');
-  await ignoringFailure(() => cacheResponse(run.text, answer, tag));
+  if (!stopped) await ignoringFailure(() => cacheResponse(run.text, answer, tag));
   hookAfterResponse(answer, tag, 'local', 0, run.startTime);
-  extractFactsInBackground(run.text, answer);
+  if (!stopped) extractFactsInBackground(run.text, answer);
   return true;
 }
 
-/** The private server's answer; false when none is switched on or it fails. */
+/** The private server's answer; false when none is switched on or it fails before answering. */
 async function answerFromPrivateServer(run: Run): Promise<boolean> {
+  const live = liveAnswer(run);
   let content: string;
   let model: string;
+  let stopped: boolean;
   try {
     if (!(await isPrivateServerActive())) return false;
-    ({ content, model } = await chatWithPrivateServer(await localConversation(run, PRIVATE_HISTORY)));
-    nonEmpty(content, 'The private server');
+    ({ content, model, stopped } = await chatWithPrivateServerStreamed(await localConversation(run, PRIVATE_HISTORY), live));
+    if (!stopped) nonEmpty(content, 'The private server');
   } catch (error) {
+    if (live.shown() !== '') return keepPartial(run, live, error, 'online', '🔒 private', 'private:');
     console.log('[PrivateServer] Error, falling through to online:', errorText(error));
     return false;
   }
+  if (content.trim() === '') return true; // stopped before the first word
   const stored = `private:${model}`;
   run.state.statusLabel.value = `🔒 ${model}`;
   run.state.mode.value = 'online';
-  show(run, assistantEntry(newEntryId('ai'), content, 'online', `🔒 ${model}`));
+  show(run, answerEntry(content, 'online', `🔒 ${model}`, stopped));
   await run.unsaved.save('the answer', 'assistant', content, stored, 'online');
-  await ignoringFailure(() => cacheResponse(run.text, content, stored));
+  if (!stopped) await ignoringFailure(() => cacheResponse(run.text, content, stored));
   hookAfterResponse(content, stored, 'cloud', 0, run.startTime);
-  extractFactsInBackground(run.text, content);
+  if (!stopped) extractFactsInBackground(run.text, content);
   return true;
 }
 
@@ -183,7 +239,7 @@ async function answerOnline(run: Run): Promise<void> {
   // Independent reads, started together: the credentials wait on the keyring, the rest on the store.
   const [memory, credentials, extra, profile, personality] = await Promise.all([
     orEmpty(() => buildMemoryContext()),
-    readStoredCredentials(),
+    run.credentials ?? readStoredCredentials(),
     buildExtraContext(text),
     orEmpty(buildProfileContext),
     orEmpty(buildPersonalityContext),
@@ -195,38 +251,56 @@ async function answerOnline(run: Run): Promise<void> {
     { role: 'user', content: text },
   ];
 
-  const response = await chat(conversation, provider, options);
-  const answer = nonEmpty(response.content, 'The AI service');
-  state.statusLabel.value = displayLabelForModel(response.model);
+  const live = liveAnswer(run);
+  let response: StreamedResponse;
   try {
-    await incrementOnlineUsage(response.tokensUsed);
+    response = await chatStreamed(conversation, provider, options, live);
   } catch (error) {
-    // A full store must not cost the user the answer that just arrived.
-    console.warn('[Chat] Could not count the online answer:', errorText(error));
+    const requested = options.model || DEFAULT_MODELS[provider];
+    return keepPartial(run, live, error, 'online', requested, requested);
   }
-  state.onlineCount.value += 1;
-  show(run, assistantEntry(newEntryId('ai'), answer, 'online', response.model));
-  await run.unsaved.save('the answer', 'assistant', answer, response.model, 'online');
+  const { stopped } = response;
+  const answer = stopped ? response.content : nonEmpty(response.content, 'The AI service');
+  if (answer.trim() !== '') {
+    state.statusLabel.value = displayLabelForModel(response.model);
+    try {
+      await incrementOnlineUsage(response.tokensUsed);
+    } catch (error) {
+      // A full store must not cost the user the answer that just arrived.
+      console.warn('[Chat] Could not count the online answer:', errorText(error));
+    }
+    state.onlineCount.value += 1;
+    show(run, answerEntry(answer, 'online', response.model, stopped));
+    await run.unsaved.save('the answer', 'assistant', answer, response.model, 'online');
+  }
 
-  await afterOnlineAnswer(run, answer, response.model);
+  await afterOnlineAnswer(run, answer, response.model, stopped);
 }
 
-/** Steps that follow an online answer once it is on screen and stored. */
-async function afterOnlineAnswer(run: Run, answer: string, model: string): Promise<void> {
+/**
+ * Steps that follow an online answer once it is on screen and stored. Of a
+ * stopped answer nothing is learned (no confirmed bullets, facts or cache),
+ * while the user's own commands in the question still run.
+ */
+async function afterOnlineAnswer(run: Run, answer: string, model: string, stopped: boolean): Promise<void> {
   const { text, onlineCountAtStart: count } = run;
-  try {
-    for (const bullet of confirmedBullets(answer)) await appendMemory(bullet);
-  } catch {
-    // Answer-confirmed memory is a convenience; the user's own "remember" below is what counts.
+  if (!stopped) {
+    try {
+      for (const bullet of confirmedBullets(answer)) await appendMemory(bullet);
+    } catch {
+      // Answer-confirmed memory is a convenience; the user's own "remember" below is what counts.
+    }
+    await ignoringFailure(async () => {
+      await cacheResponse(text, answer, model);
+      await indexMessageFTS(text);
+      await indexMessageFTS(answer);
+    });
   }
-  await ignoringFailure(async () => {
-    await cacheResponse(text, answer, model);
-    await indexMessageFTS(text);
-    await indexMessageFTS(answer);
-  });
-  hookAfterResponse(answer, model, 'cloud', 0, run.startTime);
-  extractFactsInBackground(text, answer);
-  inBackground(() => extractEntitiesFromText(`${text} ${answer}`));
+  if (answer.trim() !== '') hookAfterResponse(answer, model, 'cloud', 0, run.startTime);
+  if (!stopped) {
+    extractFactsInBackground(text, answer);
+    inBackground(() => extractEntitiesFromText(`${text} ${answer}`));
+  }
   if (count > 0 && count % 10 === 0) inBackground(runAutoDigest);
   if (count > 0 && count % 20 === 0) inBackground(async () => ((await needsConsolidation()) ? consolidateMemory() : undefined));
 

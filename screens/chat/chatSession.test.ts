@@ -272,7 +272,15 @@ async function loadFakeEngine(reply: (request: CompletionRequest) => string | Er
         create(request) {
           requests.push(request);
           const answer = reply(request);
-          return answer instanceof Error ? Promise.reject(answer) : Promise.resolve({ choices: [{ message: { content: answer } }] });
+          if (answer instanceof Error) return Promise.reject(answer);
+          if (!request.stream) return Promise.resolve({ choices: [{ message: { content: answer } }] });
+          // Streamed as the runtime does: a piece per word.
+          const pieces = answer.split(/(?<= )/);
+          return Promise.resolve(
+            (async function* () {
+              for (const piece of pieces) yield await Promise.resolve({ choices: [{ delta: { content: piece } }] });
+            })(),
+          );
         },
       },
     },

@@ -22,6 +22,7 @@ import { assistantEntry, fromRecords, newEntryId, type DisplayMessage } from './
 import { failureMessage, hintFor } from './errorHints';
 import { webViewPlatformName } from './setupGuide';
 import { applyStatusLabelRule } from './statusLabel';
+import { readStoredCredentials, type StoredCredentials } from './onlineProvider';
 import { UnsavedTracker } from './unsaved';
 import { welcomeEntry } from './welcome';
 
@@ -35,6 +36,8 @@ export interface ChatSession {
   refresh(): Promise<void>;
   /** The one operation offered to the views. */
   send(text: string): Promise<void>;
+  /** Stops the answer being produced; what was shown of it stays. Queued texts still follow. */
+  stop(): void;
   /** Resolves once no run is in progress and nothing waits in the queue. */
   whenIdle(): Promise<void>;
   /** The "Scan Document" quick command. */
@@ -44,6 +47,13 @@ export interface ChatSession {
 export interface ChatSessionOptions {
   /** The web view's platform name, for the setup guide. */
   platformName?: () => string;
+}
+
+/** The read of an answer's credentials, begun before it is needed; one not used must not count as unhandled. */
+function credentialsInAdvance(): Promise<StoredCredentials> {
+  const reading = readStoredCredentials();
+  reading.catch(() => undefined);
+  return reading;
 }
 
 async function step(name: string, work: () => Promise<unknown>): Promise<void> {
@@ -60,6 +70,7 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
   const platformName = options.platformName ?? webViewPlatformName;
   let started: Promise<void> | null = null;
   let idleWaiters: (() => void)[] = [];
+  let stopCurrent: AbortController | null = null;
 
   function settleIdle(): void {
     const waiters = idleWaiters;
@@ -90,6 +101,8 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     }
     const unsaved = new UnsavedTracker();
     if (item.saveError !== undefined) unsaved.note('your message', item.saveError);
+    const stopper = new AbortController();
+    stopCurrent = stopper;
     try {
       await answer({
         state,
@@ -99,10 +112,14 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
         onlineCountAtStart: state.onlineCount.value,
         unsaved,
         platformName: platformName(),
+        signal: stopper.signal,
+        credentials: item.credentials ?? credentialsInAdvance(),
       });
     } catch (error) {
       await guard(error);
     } finally {
+      stopCurrent = null;
+      state.live.value = null;
       const notSaved = unsaved.report();
       if (notSaved) appendEntry(state, assistantEntry(newEntryId('err'), notSaved));
       complete();
@@ -133,6 +150,9 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     const entry: DisplayMessage = { id: newEntryId(), role: 'user', content: text, timestamp: isoNow(), status: 'sent' };
     appendEntry(state, entry);
     const item: PendingText = { text, entryId: entry.id };
+    // An answer that starts at once needs its credentials soon: the keyring is
+    // asked now, while the message is stored and the answer is prepared.
+    if (!state.busy) item.credentials = credentialsInAdvance();
     try {
       await saveMessage('user', text);
     } catch (error) {
@@ -216,6 +236,7 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     start: () => (started ??= startOnce()),
     refresh,
     send,
+    stop: () => stopCurrent?.abort(),
     scanDocument,
     whenIdle: () => (state.busy ? new Promise<void>((resolve) => idleWaiters.push(resolve)) : Promise.resolve()),
   };

@@ -1,7 +1,8 @@
 // The chat screen's state. Everything the views show is a signal; the pending
 // queue and the busy flag are plain fields, since nothing is drawn from them.
-import { signal, type Signal } from '@preact/signals';
+import { batch, signal, type Signal } from '@preact/signals';
 import type { DisplayMessage } from './displayMessage';
+import type { StoredCredentials } from './onlineProvider';
 
 export type ModeIndicator = 'local' | 'online' | 'offline';
 
@@ -11,6 +12,8 @@ export interface PendingText {
   entryId?: string;
   /** Why saving the user's text failed, when it did. */
   saveError?: unknown;
+  /** The credentials for its answer, when their read from the keyring was started early. */
+  credentials?: Promise<StoredCredentials>;
 }
 
 export interface ChatState {
@@ -21,6 +24,8 @@ export interface ChatState {
   initialised: Signal<boolean>;
   statusLabel: Signal<string>;
   localBadge: Signal<boolean>;
+  /** The answer while it arrives, not yet in `messages`; null between answers. */
+  live: Signal<DisplayMessage | null>;
   pending: PendingText[];
   busy: boolean;
 }
@@ -34,12 +39,19 @@ export function createChatState(): ChatState {
     initialised: signal(false),
     statusLabel: signal('loading...'),
     localBadge: signal(false),
+    live: signal<DisplayMessage | null>(null),
     pending: [],
     busy: false,
   };
 }
 
-/** Adds an entry at the end; the list is replaced, never changed in place, so views redraw. */
+/**
+ * Adds an entry at the end; the list is replaced, never changed in place, so
+ * views redraw. An answer that was arriving gives way in the same redraw.
+ */
 export function appendEntry(state: ChatState, entry: DisplayMessage): void {
-  state.messages.value = [...state.messages.value, entry];
+  batch(() => {
+    state.live.value = null;
+    state.messages.value = [...state.messages.value, entry];
+  });
 }
