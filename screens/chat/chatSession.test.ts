@@ -22,6 +22,7 @@ import {
 } from '../../storage/sqlite';
 import { closedPort, type FakeHandler, type RecordedRequest } from '../../testing/fakeHttpServer';
 import { hang, replyJson, replyText, startFakeService, type FakeService } from '../../testing/fakeService';
+import { drop, replyStream, sse } from '../../testing/fakeStreamingServer';
 import { resetStore, useFreshStore, type FreshStore } from '../../testing/freshStore';
 import { createChatSession, type ChatSession } from './chatSession';
 import type { DisplayMessage } from './displayMessage';
@@ -559,5 +560,130 @@ describe('a store that refuses writes', () => {
     const list = await ask(session, '/model');
     expect(list.slice(-2).map((m) => m.id.replace(/\d+/, 'N'))).toEqual(['msg_N_model', 'msg_N_err']);
     expect(lastOf(list).content).toContain('**Not saved:** your message —');
+  });
+});
+
+describe('answers that stream in', () => {
+  const start = sse({ type: 'message_start', message: { model: 'claude-opus-4-20250514', usage: { input_tokens: 10, output_tokens: 0 } } }, 'message_start');
+  const piece = (text: string) => sse({ type: 'content_block_delta', index: 0, delta: { type: 'text_delta', text } }, 'content_block_delta');
+  const end = sse({ type: 'message_delta', usage: { output_tokens: 3 } }, 'message_delta') + sse({ type: 'message_stop' }, 'message_stop');
+
+  /** Anthropic writing its first pieces, then waiting for the test before the rest; tells when the client hung up. */
+  function gatedAnthropic(first: string[], rest: string[]) {
+    let release: () => void = () => undefined;
+    const gate = new Promise<void>((resolve) => (release = resolve));
+    let hungUp = false;
+    anthropic.answer(async (_request, response: ServerResponse) => {
+      response.on('close', () => (hungUp = !response.writableFinished));
+      response.writeHead(200, { 'Content-Type': 'text/event-stream' });
+      response.write(start + first.map(piece).join(''));
+      await gate;
+      if (response.destroyed) return;
+      for (const step of rest) response.write(step);
+      response.end();
+    });
+    return { release, hungUp: () => hungUp };
+  }
+
+  async function liveText(session: ChatSession, text: string): Promise<void> {
+    await vi.waitFor(() => expect(session.state.live.value?.content).toBe(text), { timeout: 3000 });
+  }
+
+  beforeEach(async () => {
+    await setSetting('anthropic_api_key', 'sk-ant-test');
+  });
+
+  test('the answer grows in the live entry and ends stored exactly as a whole answer', async () => {
+    const server = gatedAnthropic(['From ', 'Claude'], [piece('.'), end]);
+    const session = await startSession();
+    await session.send('hello there');
+    await liveText(session, 'From Claude');
+    expect(session.state.loading.value).toBe(true);
+    expect(lastOf(session.state.messages.value).content).toBe('hello there');
+    server.release();
+    await session.whenIdle();
+    expect(session.state.live.value).toBeNull();
+    expect(lastOf(session.state.messages.value)).toMatchObject({ content: 'From Claude.', modelType: 'online', model: 'claude-opus-4-20250514' });
+    expect(lastOf(session.state.messages.value)).not.toHaveProperty('stopped');
+    expect(lastOf(await stored())).toMatchObject({ role: 'assistant', content: 'From Claude.', model: 'claude-opus-4-20250514', model_type: 'online' });
+    expect(await getOnlineUsageToday()).toBe(1);
+    expect(JSON.parse(anthropic.requests[0]!.body)).toMatchObject({ stream: true });
+  });
+
+  test('a stop keeps the text so far, stored and marked; the question\'s own command runs, nothing is learned from the answer', async () => {
+    const server = gatedAnthropic(['Noted!\n', '- Likes coffee\n'], [piece('- never sent'), end]);
+    await setMemoryFile('MEMORY.md', '# Memory\n');
+    const session = await startSession();
+    await session.send('remember that I like tea');
+    await liveText(session, 'Noted!\n- Likes coffee\n');
+    await session.send('and the next one');
+    proxy.reset();
+    proxy.answer(replyJson(PROXY_ANSWER));
+    anthropic.answer(replyJson(ANTHROPIC_REPLY));
+    session.stop();
+    await session.whenIdle();
+    await vi.waitFor(() => expect(server.hungUp()).toBe(true));
+    // The queued text shows (and is stored) as it is sent; its answer follows the stopped one.
+    const texts = session.state.messages.value.map((m) => [m.content, m.stopped ?? false]);
+    expect(texts.slice(-4)).toEqual([
+      ['remember that I like tea', false],
+      ['and the next one', false],
+      ['Noted!\n- Likes coffee\n', true],
+      ['From Claude.', false],
+    ]);
+    expect((await stored()).slice(-3).map((r) => r.content)).toEqual(['and the next one', 'Noted!\n- Likes coffee\n', 'From Claude.']);
+    const memory = await getMemoryFile('MEMORY.md');
+    expect(memory).toContain('I like tea');
+    expect(memory).not.toContain('Likes coffee');
+  });
+
+  test('a stop before the first piece leaves no answer entry, and the queue goes on', async () => {
+    anthropic.answer(hang);
+    const session = await startSession();
+    await session.send('hello there');
+    await vi.waitFor(() => expect(anthropic.requests).toHaveLength(1));
+    session.stop();
+    await session.whenIdle();
+    expect(lastOf(session.state.messages.value)).toMatchObject({ role: 'user', content: 'hello there' });
+    expect(session.state.loading.value).toBe(false);
+    expect(proxy.requests).toHaveLength(0);
+  });
+
+  test('a failure after pieces keeps them, stored, and adds the error entry with its hint; the proxy is not asked', async () => {
+    anthropic.answer(replyStream([start + piece('Half an '), piece('answer'), drop]));
+    const session = await startSession();
+    const list = await ask(session, 'hello there');
+    const [partial, error] = list.slice(-2);
+    expect(partial).toMatchObject({ content: 'Half an answer', modelType: 'online' });
+    expect(error!.content).toMatch(/^⚠️ Anthropic API error: the connection was lost/);
+    expect(error!.content).toContain('Claude seems to be down');
+    expect((await stored()).slice(-2).map((r) => [r.content, r.model])).toEqual([
+      ['Half an answer', 'claude-opus-4-20250514'],
+      [error!.content, 'error'],
+    ]);
+    expect(proxy.requests).toHaveLength(0);
+    expect(session.state.live.value).toBeNull();
+  });
+
+  test('the private server streams through the page\'s fetch, and a stop keeps its text', async () => {
+    await setSetting('anthropic_api_key', '');
+    let release: () => void = () => undefined;
+    const gate = new Promise<void>((resolve) => (release = resolve));
+    servePrivate(async (_request, response: ServerResponse) => {
+      response.writeHead(200, { 'Content-Type': 'text/event-stream' });
+      response.write(sse({ model: 'llama3', choices: [{ delta: { content: 'Local ' } }] }));
+      await gate;
+    });
+    await setSetting('private_server_url', privateServer.url);
+    await setSetting('private_server_enabled', 'true');
+    vi.stubGlobal('navigator', { onLine: true, platform: 'Linux x86_64' });
+    const session = await startSession();
+    await session.send('hi');
+    await liveText(session, 'Local ');
+    session.stop();
+    await session.whenIdle();
+    release();
+    expect(lastOf(session.state.messages.value)).toMatchObject({ content: 'Local ', model: '🔒 llama3', stopped: true });
+    expect(lastOf(await stored())).toMatchObject({ content: 'Local ', model: 'private:llama3', model_type: 'online' });
   });
 });
