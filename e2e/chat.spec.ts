@@ -169,7 +169,7 @@ test.describe('chat screen', () => {
     await expect(page.getByText('● Gemini Flash')).toBeVisible();
   });
 
-  test('while an answer is produced: typing dots, "typing...", a busy send button, no chips', async ({ page }) => {
+  test('while an answer is produced: typing dots, "typing...", a busy stop button instead of send, no chips', async ({ page }) => {
     let release: () => void = () => undefined;
     proxy.answer((request, response) => {
       release = () => void replyJson({ content: 'Done.', model: 'gemini-2.5-flash', tokensUsed: 1 })(request, response);
@@ -181,7 +181,10 @@ test.describe('chat screen', () => {
     await expect(page.getByRole('status', { name: 'Corvanta is typing' })).toBeVisible();
     await expect(page.getByRole('button', { name: 'What can you do?' })).toHaveCount(0);
     await field(page).fill('next one');
-    await expect(page.getByRole('button', { name: 'Send' })).toBeDisabled();
+    await expect(page.getByRole('button', { name: 'Send' })).toHaveCount(0);
+    await expect(page.getByRole('button', { name: 'Stop answer' })).toHaveAttribute('aria-busy', 'true');
+    await field(page).press('Control+Enter');
+    await expect(field(page)).toHaveValue('next one');
     await page.screenshot({ path: '.out/screens/chat-typing.png' });
     await expect.poll(() => proxy.requests.length).toBe(1);
     release();
