@@ -16,7 +16,7 @@ let proxy: FakeService;
 let knowledge: FakeService;
 
 test.beforeAll(async () => {
-  [anthropic, proxy, knowledge] = await Promise.all([1, 2, 3].map(() => startFakeService({ cors: true })));
+  [anthropic, proxy, knowledge] = (await Promise.all([1, 2, 3].map(() => startFakeService({ cors: true })))) as [FakeService, FakeService, FakeService];
 });
 
 test.afterAll(async () => {

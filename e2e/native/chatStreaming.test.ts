@@ -54,7 +54,7 @@ async function answerShows(text: string): Promise<void> {
 
 beforeAll(async () => {
   expect(app, 'CORVANTA_APP names the app binary').not.toBe('');
-  [anthropic, proxy, knowledge, privateServer] = await Promise.all([1, 2, 3, 4].map(() => startFakeService()));
+  [anthropic, proxy, knowledge, privateServer] = (await Promise.all([1, 2, 3, 4].map(() => startFakeService()))) as [FakeService, FakeService, FakeService, FakeService];
   knowledge.answer(replyJson({}));
   driver = await startDriver({
     ...appEnv,
