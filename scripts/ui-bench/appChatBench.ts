@@ -8,9 +8,16 @@
 //     500 stored messages and a 50 KB MEMORY.md;
 //   - one 20 KB Markdown answer: from the reply leaving the server to the
 //     bubble painted, and the longest gap between two frames meanwhile
-//     (WebKit reports no long tasks; a frame gap is what a user feels).
+//     (WebKit reports no long tasks; a frame gap is what a user feels);
+//   - streamed answers of 5 KB and 20 KB in 1,000 pieces each, one piece every
+//     2 ms: the web process's CPU time for the whole answer (it should grow
+//     with the answer, not with its square), and for the last 20 pieces of
+//     the 20 KB answer the time from a piece leaving the server to the first
+//     frame that shows it.
 // Usage: npx vite-node scripts/ui-bench/appChatBench.ts <app> [runs]
-import { mkdtempSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync } from 'node:fs';
+import type { ServerResponse } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { sendJson, startFakeServer } from '../../testing/fakeHttpServer';
@@ -59,10 +66,40 @@ function memoryFile(): string {
   return lines.join('\n');
 }
 
+const PIECES = 1000;
+const TAIL_PIECES = 20;
+const PIECE_GAP_MS = 2;
+/** When each of the last pieces of the latest streamed answer left the server. */
+let tailLeftAt: number[] = [];
+
+const sse = (data: unknown, event: string) => `event: ${event}\ndata: ${JSON.stringify(data)}\n\n`;
+const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/** About `bytes` of Markdown in PIECES pieces, the last TAIL_PIECES of them the words " tail0" … " tail19". */
+async function streamAnswer(response: ServerResponse, bytes: number): Promise<void> {
+  const text = markdown(bytes, 7);
+  const bodyPieces = PIECES - TAIL_PIECES;
+  const size = Math.ceil(text.length / bodyPieces);
+  const pieces = Array.from({ length: bodyPieces }, (_, i) => text.slice(i * size, (i + 1) * size));
+  for (let i = 0; i < TAIL_PIECES; i += 1) pieces.push(` tail${i}`);
+  response.socket?.setNoDelay(true);
+  response.writeHead(200, { 'Content-Type': 'text/event-stream' });
+  response.write(sse({ type: 'message_start', message: { model: 'claude-test', usage: { input_tokens: 1, output_tokens: 0 } } }, 'message_start'));
+  tailLeftAt = [];
+  for (const [i, piece] of pieces.entries()) {
+    await pause(PIECE_GAP_MS);
+    response.write(sse({ type: 'content_block_delta', index: 0, delta: { type: 'text_delta', text: piece } }, 'content_block_delta'));
+    if (i >= bodyPieces) tailLeftAt.push(Date.now());
+  }
+  response.end(sse({ type: 'message_stop' }, 'message_stop'));
+}
+
 const arrivals: number[] = [];
 let replyLeftAt = 0;
 const anthropic = await startFakeServer((request, response) => {
   arrivals.push(Date.now());
+  const streamed = /stream (\d+) KB/.exec(request.body);
+  if (streamed) return streamAnswer(response, Number(streamed[1]) * 1024);
   const big = request.body.includes('give me the big one');
   const text = big ? `${markdown(20 * 1024, 9)}\n\n${BIG_MARKER}` : 'Short answer.';
   replyLeftAt = Date.now();
@@ -151,6 +188,41 @@ try {
   await until('return typeof window.__paintedAt === "number";', 'the 20 KB answer');
   const big = await session.execute<{ paintedAt: number; longest: number }>('return { paintedAt: window.__paintedAt, longest: Math.max(...window.__gaps) };');
   console.log(`one 20 KB Markdown answer: reply → painted ${(big.paintedAt - replyLeftAt).toFixed(0)} ms, longest gap between frames ${big.longest.toFixed(0)} ms (target: no task over 50 ms)`);
+
+  // Streamed answers: the web process's CPU time (utime + stime, in clock ticks of 10 ms) over each whole answer.
+  const webProcess = execFileSync('pgrep', ['-n', 'WebKitWebProces']).toString().trim();
+  const cpuMs = () => {
+    const fields = readFileSync(`/proc/${webProcess}/stat`, 'utf8').split(') ')[1]!.split(' ');
+    return (Number(fields[11]) + Number(fields[12])) * 10;
+  };
+  const work: Record<number, number> = {};
+  let latencies: number[] = [];
+  for (const kb of [5, 20]) {
+    await session.execute(`
+      window.__tailSeen = []; window.__watching = true;
+      const tick = () => {
+        const bubbles = document.querySelectorAll('.cv-bubble-assistant');
+        const text = bubbles.length ? bubbles[bubbles.length - 1].textContent : '';
+        while (window.__tailSeen.length < ${TAIL_PIECES} && text.includes('tail' + window.__tailSeen.length)) window.__tailSeen.push(Date.now());
+        if (window.__watching) requestAnimationFrame(tick);
+      };
+      requestAnimationFrame(tick);`);
+    const before = cpuMs();
+    await session.type('textarea[aria-label="Message"]', `stream ${kb} KB`);
+    await session.click('button[aria-label="Send"]');
+    await until(`return window.__tailSeen.length === ${TAIL_PIECES} && !document.querySelector('button[aria-label="Stop answer"]');`, `the streamed ${kb} KB answer`);
+    work[kb] = cpuMs() - before;
+    const seen = await session.execute<number[]>('window.__watching = false; return window.__tailSeen;');
+    latencies = seen.map((at, i) => at - tailLeftAt[i]!);
+  }
+  console.log(
+    `streamed answer in ${PIECES} pieces, one every ${PIECE_GAP_MS} ms: web process CPU ${work[5]} ms for 5 KB, ${work[20]} ms for 20 KB ` +
+      `(ratio ${(work[20]! / work[5]!).toFixed(1)}; the answer is 4 times longer)`,
+  );
+  console.log(
+    `piece → first frame showing it, last ${TAIL_PIECES} pieces of the 20 KB answer: median ${median(latencies).toFixed(0)} ms, ` +
+      `longest ${Math.max(...latencies).toFixed(0)} ms (target <= 16 ms)`,
+  );
 } finally {
   await session.close().catch(() => undefined);
   await driver.stop();
