@@ -4,6 +4,7 @@
 // keyboard focus) or from the bubble's context menu.
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { openOutsidePage } from '../../platform/outsidePages';
+import { memoized } from '../ui/memoized';
 import { colors } from '../ui/theme';
 import { AnswerParts, LiveAnswerParts } from './AnswerBody';
 import { copyMessage } from './copyMessage';
@@ -94,7 +95,7 @@ interface MessageBubbleProps {
   live?: boolean;
 }
 
-export function MessageBubble({ entry, newest = false, live = false }: MessageBubbleProps) {
+function Bubble({ entry, newest = false, live = false }: MessageBubbleProps) {
   const isUser = entry.role === 'user';
   const render = markdownRenderer.value;
   const [menu, setMenu] = useState<{ x: number; y: number } | null>(null);
@@ -159,3 +160,10 @@ export function MessageBubble({ entry, newest = false, live = false }: MessageBu
     </div>
   );
 }
+
+/**
+ * Entries never change once made, so a bubble redraws only when given
+ * another entry: an answer growing below fifty stored ones redraws itself
+ * alone on each frame.
+ */
+export const MessageBubble = memoized(Bubble);

@@ -172,22 +172,38 @@ try {
   }
   console.log(`send → provider request, 500 stored messages and a 50 KB MEMORY.md, median of ${sends.length}: ${median(sends).toFixed(1)} ms (target <= 10 ms of page work)`);
 
-  // One 20 KB answer: frame gaps are recorded from the send until the bubble is painted.
+  // One 20 KB answer: frame gaps are recorded from the send until the bubble is painted, and the
+  // longest main-thread task by a probe that posts itself a message again and again: the longest
+  // wait between two of its turns is the longest stretch the page's main thread was busy.
   await session.execute(`
-    window.__gaps = []; window.__watching = true;
+    window.__gaps = []; window.__watching = true; window.__longestTask = 0;
     let last = performance.now();
     const tick = (now) => { window.__gaps.push(now - last); last = now; if (window.__watching) requestAnimationFrame(tick); };
     requestAnimationFrame(tick);
+    const channel = new MessageChannel();
+    let turn = performance.now();
+    channel.port1.onmessage = () => {
+      const now = performance.now();
+      window.__longestTask = Math.max(window.__longestTask, now - turn);
+      turn = now;
+      if (window.__watching) channel.port2.postMessage(0);
+    };
+    channel.port2.postMessage(0);
     new MutationObserver((_, observer) => {
       if (!document.body.textContent.includes('${BIG_MARKER}')) return;
       observer.disconnect();
-      requestAnimationFrame(() => requestAnimationFrame(() => { window.__paintedAt = Date.now(); window.__watching = false; }));
+      requestAnimationFrame(() => requestAnimationFrame(() => { window.__paintedAt = Date.now(); setTimeout(() => { window.__watching = false; }, 300); }));
     }).observe(document.body, { childList: true, subtree: true, characterData: true });`);
   await session.type('textarea[aria-label="Message"]', 'give me the big one');
   await session.click('button[aria-label="Send"]');
-  await until('return typeof window.__paintedAt === "number";', 'the 20 KB answer');
-  const big = await session.execute<{ paintedAt: number; longest: number }>('return { paintedAt: window.__paintedAt, longest: Math.max(...window.__gaps) };');
-  console.log(`one 20 KB Markdown answer: reply → painted ${(big.paintedAt - replyLeftAt).toFixed(0)} ms, longest gap between frames ${big.longest.toFixed(0)} ms (target: no task over 50 ms)`);
+  await until('return typeof window.__paintedAt === "number" && !window.__watching;', 'the 20 KB answer');
+  const big = await session.execute<{ paintedAt: number; longest: number; longestTask: number }>(
+    'return { paintedAt: window.__paintedAt, longest: Math.max(...window.__gaps), longestTask: window.__longestTask };',
+  );
+  console.log(
+    `one 20 KB Markdown answer: reply → painted ${(big.paintedAt - replyLeftAt).toFixed(0)} ms, longest main-thread task ${big.longestTask.toFixed(0)} ms ` +
+      `(target <= 50 ms), longest gap between frames ${big.longest.toFixed(0)} ms`,
+  );
 
   // Streamed answers: the web process's CPU time (utime + stime, in clock ticks of 10 ms) over each whole answer.
   const webProcess = execFileSync('pgrep', ['-n', 'WebKitWebProces']).toString().trim();
@@ -196,17 +212,28 @@ try {
     return (Number(fields[11]) + Number(fields[12])) * 10;
   };
   const work: Record<number, number> = {};
+  const longestTask: Record<number, number> = {};
   let latencies: number[] = [];
   for (const kb of [5, 20]) {
     await session.execute(`
-      window.__tailSeen = []; window.__watching = true;
+      window.__tailSeen = []; window.__watching = true; window.__longestTask = 0;
+      const before = document.querySelectorAll('.cv-bubble-assistant').length;
       const tick = () => {
         const bubbles = document.querySelectorAll('.cv-bubble-assistant');
-        const text = bubbles.length ? bubbles[bubbles.length - 1].textContent : '';
+        const text = bubbles.length > before ? bubbles[bubbles.length - 1].textContent : '';
         while (window.__tailSeen.length < ${TAIL_PIECES} && text.includes('tail' + window.__tailSeen.length)) window.__tailSeen.push(Date.now());
         if (window.__watching) requestAnimationFrame(tick);
       };
-      requestAnimationFrame(tick);`);
+      requestAnimationFrame(tick);
+      const channel = new MessageChannel();
+      let turn = performance.now();
+      channel.port1.onmessage = () => {
+        const now = performance.now();
+        window.__longestTask = Math.max(window.__longestTask, now - turn);
+        turn = now;
+        if (window.__watching) channel.port2.postMessage(0);
+      };
+      channel.port2.postMessage(0);`);
     const before = cpuMs();
     await session.type('textarea[aria-label="Message"]', `stream ${kb} KB`);
     await session.click('button[aria-label="Send"]');
@@ -214,10 +241,11 @@ try {
     work[kb] = cpuMs() - before;
     const seen = await session.execute<number[]>('window.__watching = false; return window.__tailSeen;');
     latencies = seen.map((at, i) => at - tailLeftAt[i]!);
+    longestTask[kb] = await session.execute<number>('return window.__longestTask;');
   }
   console.log(
     `streamed answer in ${PIECES} pieces, one every ${PIECE_GAP_MS} ms: web process CPU ${work[5]} ms for 5 KB, ${work[20]} ms for 20 KB ` +
-      `(ratio ${(work[20]! / work[5]!).toFixed(1)}; the answer is 4 times longer)`,
+      `(ratio ${(work[20]! / work[5]!).toFixed(1)}; the answer is 4 times longer); longest main-thread task ${longestTask[5]!.toFixed(0)} ms and ${longestTask[20]!.toFixed(0)} ms`,
   );
   console.log(
     `piece → first frame showing it, last ${TAIL_PIECES} pieces of the 20 KB answer: median ${median(latencies).toFixed(0)} ms, ` +
