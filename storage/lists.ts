@@ -15,7 +15,10 @@ export const PERSONAS_KEY = 'cv_personas';
  * are skipped, so readers never meet a null or a bare number.
  */
 export function readList(key: string): StoredRecord[] {
-  const text = readKey(key);
+  return parseList(readKey(key));
+}
+
+function parseList(text: string | null): StoredRecord[] {
   if (!text) return [];
   let parsed: unknown;
   try {
@@ -31,12 +34,26 @@ export function writeList(key: string, list: readonly StoredRecord[]): void {
   writeKey(key, JSON.stringify(list));
 }
 
+/**
+ * Per key, the text appendCapped() last wrote and its records. Appending a
+ * message to a long conversation then does not parse the whole list again.
+ * The records are this module's own, never handed out, and the stored text
+ * itself is the check, so a change made by any other write is read afresh.
+ */
+const lastAppended = new Map<string, { text: string; records: readonly StoredRecord[] }>();
+
 /** Appends one record and drops the oldest until at most `cap` remain, in one step. */
 export function appendCapped(key: string, record: StoredRecord, cap: number): void {
-  const list = readList(key);
-  list.push(record);
+  const text = readKey(key);
+  const known = lastAppended.get(key);
+  const list = known !== undefined && known.text === text ? [...known.records] : parseList(text);
+  // A copy of its own: the caller's object may change later, the stored text cannot.
+  list.push(JSON.parse(JSON.stringify(record)) as StoredRecord);
   if (list.length > cap) list.splice(0, list.length - cap);
-  writeList(key, list);
+  const next = JSON.stringify(list);
+  // A refused write (storage full) throws here and leaves the cache as it was.
+  writeKey(key, next);
+  lastAppended.set(key, { text: next, records: list });
 }
 
 export function isRecord(value: unknown): value is StoredRecord {

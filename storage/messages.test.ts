@@ -129,12 +129,26 @@ describe('searchHistory', () => {
 });
 
 describe('a full local storage', () => {
-  test('fails saveMessage with a clear error and keeps the previous list', async () => {
+  test('fails saveMessage with a clear error and keeps the previous list; the next save appends to that list', async () => {
     store = useFreshStore(4096);
     await saveMessage('user', 'first');
     const before = store.storage.getItem('cv_messages');
     await expect(saveMessage('user', 'Ж'.repeat(2000))).rejects.toThrow(/^Local storage is full: could not save cv_messages/);
     expect(store.storage.getItem('cv_messages')).toBe(before);
-    expect((await getMessages()).map((m) => m.content)).toEqual(['first']);
+    await saveMessage('user', 'third');
+    expect((await getMessages()).map((m) => m.content)).toEqual(['third', 'first']);
+  });
+});
+
+describe('saves in a row', () => {
+  test.each<[string, (storage: Storage) => Promise<void> | void, string[]]>([
+    ['the list is cleared', () => clearMessages(), ['after']],
+    ['another copy of the list is written', (storage) => storage.setItem('cv_messages', JSON.stringify([{ id: 1, role: 'user', content: 'restored', tokens_used: 0, created_at: '2025-01-01T00:00:00.000Z' }])), ['after', 'restored']],
+    ['the stored list is damaged', (storage) => storage.setItem('cv_messages', '[{"id": 1,'), ['after']],
+  ])('append to what is stored when, between two saves, %s', async (_name, change, expected) => {
+    await saveNumbered(3);
+    await change(store.storage);
+    await saveMessage('user', 'after');
+    expect((await getMessages()).map((m) => m.content)).toEqual(expected);
   });
 });

@@ -39,8 +39,14 @@ export async function getPrivateServerConfig(): Promise<PrivateServerConfig | nu
   return config;
 }
 
+/**
+ * Whether a private server is switched on with an address. Its key is not
+ * read: that is a trip to the system keyring, and routing asks this for
+ * every message.
+ */
 export async function isPrivateServerActive(): Promise<boolean> {
-  return (await getPrivateServerConfig()) !== null;
+  const [url, enabled] = await Promise.all([getSetting('private_server_url'), getSetting('private_server_enabled')]);
+  return !!url && enabled === 'true';
 }
 
 /** The key as a bearer token; no header without a key. */
