@@ -75,13 +75,13 @@ let tailLeftAt: number[] = [];
 const sse = (data: unknown, event: string) => `event: ${event}\ndata: ${JSON.stringify(data)}\n\n`;
 const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
-/** About `bytes` of Markdown in PIECES pieces, the last TAIL_PIECES of them the words " tail0" … " tail19". */
+/** About `bytes` of Markdown in PIECES pieces, the last TAIL_PIECES of them words of their own (" t20k0" … " t20k19" for 20 KB). */
 async function streamAnswer(response: ServerResponse, bytes: number): Promise<void> {
   const text = markdown(bytes, 7);
   const bodyPieces = PIECES - TAIL_PIECES;
   const size = Math.ceil(text.length / bodyPieces);
   const pieces = Array.from({ length: bodyPieces }, (_, i) => text.slice(i * size, (i + 1) * size));
-  for (let i = 0; i < TAIL_PIECES; i += 1) pieces.push(` tail${i}`);
+  for (let i = 0; i < TAIL_PIECES; i += 1) pieces.push(` t${bytes / 1024}k${i}`);
   response.socket?.setNoDelay(true);
   response.writeHead(200, { 'Content-Type': 'text/event-stream' });
   response.write(sse({ type: 'message_start', message: { model: 'claude-test', usage: { input_tokens: 1, output_tokens: 0 } } }, 'message_start'));
@@ -98,7 +98,8 @@ const arrivals: number[] = [];
 let replyLeftAt = 0;
 const anthropic = await startFakeServer((request, response) => {
   arrivals.push(Date.now());
-  const streamed = /stream (\d+) KB/.exec(request.body);
+  // The newest question decides; the history before it holds the earlier ones.
+  const streamed = [...request.body.matchAll(/stream (\d+) KB/g)].at(-1);
   if (streamed) return streamAnswer(response, Number(streamed[1]) * 1024);
   const big = request.body.includes('give me the big one');
   const text = big ? `${markdown(20 * 1024, 9)}\n\n${BIG_MARKER}` : 'Short answer.';
@@ -212,28 +213,23 @@ try {
     return (Number(fields[11]) + Number(fields[12])) * 10;
   };
   const work: Record<number, number> = {};
-  const longestTask: Record<number, number> = {};
   let latencies: number[] = [];
   for (const kb of [5, 20]) {
     await session.execute(`
-      window.__tailSeen = []; window.__watching = true; window.__longestTask = 0;
+      const seen = (window.__tailSeen = []);
+      window.__watching = true;
+      // Each answer's watcher stops with it: the next answer starts its own.
+      const run = (window.__run = (window.__run ?? 0) + 1);
       const before = document.querySelectorAll('.cv-bubble-assistant').length;
       const tick = () => {
+        if (!window.__watching || window.__run !== run) return;
         const bubbles = document.querySelectorAll('.cv-bubble-assistant');
         const text = bubbles.length > before ? bubbles[bubbles.length - 1].textContent : '';
-        while (window.__tailSeen.length < ${TAIL_PIECES} && text.includes('tail' + window.__tailSeen.length)) window.__tailSeen.push(Date.now());
-        if (window.__watching) requestAnimationFrame(tick);
+        while (seen.length < ${TAIL_PIECES} && new RegExp('t${kb}k' + seen.length + '(?![0-9])').test(text)) seen.push(Date.now());
+        requestAnimationFrame(tick);
       };
       requestAnimationFrame(tick);
-      const channel = new MessageChannel();
-      let turn = performance.now();
-      channel.port1.onmessage = () => {
-        const now = performance.now();
-        window.__longestTask = Math.max(window.__longestTask, now - turn);
-        turn = now;
-        if (window.__watching) channel.port2.postMessage(0);
-      };
-      channel.port2.postMessage(0);`);
+`);
     const before = cpuMs();
     await session.type('textarea[aria-label="Message"]', `stream ${kb} KB`);
     await session.click('button[aria-label="Send"]');
@@ -241,11 +237,10 @@ try {
     work[kb] = cpuMs() - before;
     const seen = await session.execute<number[]>('window.__watching = false; return window.__tailSeen;');
     latencies = seen.map((at, i) => at - tailLeftAt[i]!);
-    longestTask[kb] = await session.execute<number>('return window.__longestTask;');
   }
   console.log(
     `streamed answer in ${PIECES} pieces, one every ${PIECE_GAP_MS} ms: web process CPU ${work[5]} ms for 5 KB, ${work[20]} ms for 20 KB ` +
-      `(ratio ${(work[20]! / work[5]!).toFixed(1)}; the answer is 4 times longer); longest main-thread task ${longestTask[5]!.toFixed(0)} ms and ${longestTask[20]!.toFixed(0)} ms`,
+      `(ratio ${(work[20]! / work[5]!).toFixed(1)}; the answer is 4 times longer)`,
   );
   console.log(
     `piece → first frame showing it, last ${TAIL_PIECES} pieces of the 20 KB answer: median ${median(latencies).toFixed(0)} ms, ` +
