@@ -3,7 +3,7 @@
 // Asynchronous by contract, these operations finish their work over local storage before returning.
 /* eslint-disable @typescript-eslint/require-await */
 import { nowMs } from '../platform/clock';
-import { MESSAGES_KEY, appendCapped, newestFirst, normalizeLimit, readList, writeList } from './lists';
+import { MESSAGES_KEY, appendCapped, newestFirst, normalizeLimit, primeAppends, readList, writeList } from './lists';
 
 export const MESSAGE_CAP = 500;
 
@@ -40,6 +40,11 @@ export async function saveMessage(
   record.tokens_used = typeof tokensUsed === 'number' && Number.isFinite(tokensUsed) ? Math.round(tokensUsed) : 0;
   record.created_at = new Date(date).toISOString();
   appendCapped(MESSAGES_KEY, record, MESSAGE_CAP);
+}
+
+/** Reads the history once at a quiet moment, so that the next saveMessage need not parse it. */
+export function prepareMessageSaves(): void {
+  primeAppends(MESSAGES_KEY);
 }
 
 /** The newest `limit` messages (50 when not given), newest first. */

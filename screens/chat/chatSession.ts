@@ -13,6 +13,7 @@ import {
   getQueuedMessages,
   initDatabase,
   markQueueProcessed,
+  prepareMessageSaves,
   saveMessage,
 } from '../../storage/sqlite';
 import { answer } from './answerPipeline';
@@ -27,6 +28,7 @@ import { UnsavedTracker } from './unsaved';
 import { welcomeEntry } from './welcome';
 
 const START_MESSAGES = 50;
+const PREPARE_SAVES_DELAY_MS = 1000;
 
 export interface ChatSession {
   state: ChatState;
@@ -184,6 +186,14 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     await loadConversation();
     await applyStatusLabelRule(state);
     state.initialised.value = true;
+    // Once the first frames are drawn: the first message sent then stores without parsing the history.
+    setTimeout(() => {
+      try {
+        prepareMessageSaves();
+      } catch {
+        // Only a head start; saveMessage does the same work when this could not.
+      }
+    }, PREPARE_SAVES_DELAY_MS);
   }
 
   async function resubmitQueued(): Promise<void> {
