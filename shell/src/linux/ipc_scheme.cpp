@@ -18,6 +18,7 @@
 #include "linux/gobject_ptr.hpp"
 #include "linux/main_thread.hpp"
 #include "linux/scheme_response.hpp"
+#include "unique_fd.hpp"
 
 namespace corvanta::gtk {
 namespace {
@@ -56,38 +57,13 @@ struct IpcSchemeState {
   const std::atomic<bool>* closing;  // set once the window has closed
 };
 
-// A file descriptor that is closed when its owner goes.
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Fd& operator=(Fd&& other) noexcept {
-    if (this != &other) {
-      reset();
-      fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
-  }
-  ~Fd() { reset(); }
-  [[nodiscard]] int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-  void reset() {
-    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-  }
-
- private:
-  int fd_;
-};
-
 // The writing end of a streamed answer: one end of a local socket pair whose
 // other end WebKit reads. A socket rather than a pipe, so that a write after
 // WebKit let its end go fails with an error (MSG_NOSIGNAL) instead of a
 // SIGPIPE that would end the process.
 class SocketSink final : public PieceSink {
  public:
-  SocketSink(Fd socket, const std::atomic<bool>* closing) : socket_(std::move(socket)), closing_(closing) {}
+  SocketSink(UniqueFd socket, const std::atomic<bool>* closing) : socket_(std::move(socket)), closing_(closing) {}
 
   bool write(std::string_view piece) override {
     if (piece.empty()) {
@@ -116,7 +92,7 @@ class SocketSink final : public PieceSink {
   }
 
  private:
-  Fd socket_;
+  UniqueFd socket_;
   const std::atomic<bool>* closing_;
 };
 
@@ -146,16 +122,17 @@ std::unique_ptr<PieceSink> open_streamed_answer(const std::shared_ptr<PendingReq
                                                 const std::string& content_type, const std::atomic<bool>* closing) {
   int ends[2] = {-1, -1};
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return nullptr;
-  Fd reading(ends[0]);
-  Fd writing(ends[1]);
+  UniqueFd reading(ends[0]);
+  UniqueFd writing(ends[1]);
   const int flags = ::fcntl(writing.get(), F_GETFL);
   if (flags < 0 || ::fcntl(writing.get(), F_SETFL, flags | O_NONBLOCK) != 0) return nullptr;
-  post_to_main([parts = pending->take(), content_type, reading = std::make_shared<Fd>(std::move(reading))]() mutable {
-    parts.body.reset();
-    if (!parts.request) return;  // answered already
-    GObjectPtr<GInputStream> stream(g_unix_input_stream_new(reading->release(), TRUE));
-    finish_scheme_request_streaming(parts.request.get(), stream.get(), content_type, parts.headers);
-  });
+  post_to_main(
+      [parts = pending->take(), content_type, reading = std::make_shared<UniqueFd>(std::move(reading))]() mutable {
+        parts.body.reset();
+        if (!parts.request) return;  // answered already
+        GObjectPtr<GInputStream> stream(g_unix_input_stream_new(reading->release(), TRUE));
+        finish_scheme_request_streaming(parts.request.get(), stream.get(), content_type, parts.headers);
+      });
   return std::make_unique<SocketSink>(std::move(writing), closing);
 }
 
