@@ -140,6 +140,32 @@ test.describe('answers that stream in', () => {
     await expect(page.getByRole('button', { name: 'Voice input' })).toBeVisible();
   });
 
+  test('the list follows the growing answer down until the user scrolls up to read', async ({ page }) => {
+    const lines = (from: number) => Array.from({ length: 12 }, (_, i) => `Line ${from + i}\n\n`).join('');
+    const server = scriptedStream([lines(0), lines(12), lines(24), lines(36)]);
+    await openChat(page);
+    await field(page).fill('a long one');
+    await field(page).press('Control+Enter');
+    const list = page.getByRole('log', { name: 'Conversation' });
+    const distanceFromEnd = () => list.evaluate((element) => element.scrollHeight - element.scrollTop - element.clientHeight);
+    await server.next();
+    await server.next();
+    await expect(answers(page).last()).toContainText('Line 23');
+    await expect.poll(distanceFromEnd).toBeLessThan(5);
+
+    await list.evaluate((element) => element.scrollTo({ top: 0 }));
+    await expect.poll(() => list.evaluate((element) => element.scrollTop)).toBe(0);
+    await server.next();
+    await expect(answers(page).last()).toContainText('Line 35');
+    expect(await list.evaluate((element) => element.scrollTop)).toBe(0);
+
+    await list.evaluate((element) => element.scrollTo({ top: element.scrollHeight }));
+    await server.next();
+    await expect(answers(page).last()).toContainText('Line 47');
+    await expect.poll(distanceFromEnd).toBeLessThan(5);
+    await server.next();
+  });
+
   test('hostile Markdown arriving piece by piece runs nothing and loads nothing at any moment', async ({ page }) => {
     const hostile = [
       '![leak](https://evil.exa',

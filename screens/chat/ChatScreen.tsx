@@ -1,23 +1,20 @@
 // The chat screen: the offline banner, the mode strip, the header, the
 // conversation, and the input bar, drawn from the chat session's state.
-import type { ReadonlySignal } from '@preact/signals';
-import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
+import { useEffect, useRef } from 'preact/hooks';
 import { openTab, useTabFocused } from '../frame/navigation';
 import { ChatHeader } from './ChatHeader';
 import { createChatSession, type ChatSession } from './chatSession';
 import type { DisplayMessage } from './displayMessage';
 import { InputBar } from './InputBar';
+import { LiveAnswer } from './LiveAnswer';
 import { loadMarkdown } from './markdownLoader';
 import { MessageBubble } from './MessageBubble';
 import { ModeStrip } from './ModeStrip';
 import { OfflineBanner } from './OfflineBanner';
 import { StarterChips } from './StarterChips';
-import { TypingIndicator } from './TypingIndicator';
 import './chat.css';
 
 const SCROLL_DELAY_MS = 100;
-/** Within this distance of its end the list counts as scrolled to the end. */
-const FOLLOW_SLACK_PX = 48;
 
 /** Keys for the list: entry ids, made unique where stored records share a millisecond. */
 function keysOf(entries: readonly DisplayMessage[]): string[] {
@@ -39,56 +36,6 @@ function useScrollToEnd(list: { current: HTMLElement | null }, count: number): v
     }, SCROLL_DELAY_MS);
     return () => clearTimeout(timer);
   }, [list, count]);
-}
-
-/**
- * The answer that is arriving, at most once per drawn frame: pieces that
- * come faster are drawn together. Its end is passed on at once, in the same
- * redraw that adds the finished entry.
- */
-function useLiveEntry(live: ReadonlySignal<DisplayMessage | null>): DisplayMessage | null {
-  const [drawn, setDrawn] = useState<DisplayMessage | null>(live.peek());
-  useEffect(() => {
-    let frame = 0;
-    const stop = live.subscribe((entry) => {
-      if (entry === null) {
-        cancelAnimationFrame(frame);
-        frame = 0;
-        setDrawn(null);
-      } else if (frame === 0) {
-        frame = requestAnimationFrame(() => {
-          frame = 0;
-          setDrawn(live.peek());
-        });
-      }
-    });
-    return () => {
-      stop();
-      cancelAnimationFrame(frame);
-    };
-  }, [live]);
-  return live.peek() === null ? null : drawn;
-}
-
-/**
- * Keeps the end of the list in sight while an answer grows, unless the user
- * has scrolled up to read: following stops until they come back down.
- */
-function useFollowEnd(list: { current: HTMLElement | null }, growing: unknown): void {
-  const atEnd = useRef(true);
-  useEffect(() => {
-    const element = list.current;
-    if (!element) return;
-    const onScroll = () => {
-      atEnd.current = element.scrollHeight - element.scrollTop - element.clientHeight < FOLLOW_SLACK_PX;
-    };
-    element.addEventListener('scroll', onScroll, { passive: true });
-    return () => element.removeEventListener('scroll', onScroll);
-  }, [list]);
-  useLayoutEffect(() => {
-    const element = list.current;
-    if (growing !== null && element && atEnd.current) element.scrollTop = element.scrollHeight;
-  }, [list, growing]);
 }
 
 /** The focus refresh, each time the tab is shown again after start-up. */
@@ -117,9 +64,7 @@ export function ChatScreen() {
 
   const messages = state.messages.value;
   const loading = state.loading.value;
-  const live = useLiveEntry(state.live);
   useScrollToEnd(list, messages.length);
-  useFollowEnd(list, live);
   const keys = keysOf(messages);
   const send = (text: string) => void session.send(text);
 
@@ -132,8 +77,7 @@ export function ChatScreen() {
         {messages.map((entry, i) => (
           <MessageBubble key={keys[i]} entry={entry} newest={i === messages.length - 1} />
         ))}
-        {live && <MessageBubble key="live" entry={live} live />}
-        {loading && !live && <TypingIndicator />}
+        <LiveAnswer live={state.live} list={list} loading={loading} />
       </div>
       {messages.length <= 1 && !loading && <StarterChips onSend={send} />}
       <InputBar loading={loading} onSend={send} onStop={() => session.stop()} onCamera={() => void session.scanDocument()} onOpenTab={openTab} />
