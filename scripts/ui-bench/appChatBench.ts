@@ -101,6 +101,8 @@ const anthropic = await startFakeServer((request, response) => {
   // The newest question decides; the history before it holds the earlier ones.
   const streamed = [...request.body.matchAll(/stream (\d+) KB/g)].at(-1);
   if (streamed) return streamAnswer(response, Number(streamed[1]) * 1024);
+  // Never answered: the app waits, showing only its busy animations, until the stop button.
+  if (request.body.includes('hold on')) return;
   const big = request.body.includes('give me the big one');
   const text = big ? `${markdown(20 * 1024, 9)}\n\n${BIG_MARKER}` : 'Short answer.';
   replyLeftAt = Date.now();
@@ -213,6 +215,7 @@ try {
     return (Number(fields[11]) + Number(fields[12])) * 10;
   };
   const work: Record<number, number> = {};
+  const streamedFor: Record<number, number> = {};
   let latencies: number[] = [];
   for (const kb of [5, 20]) {
     await session.execute(`
@@ -231,16 +234,26 @@ try {
       requestAnimationFrame(tick);
 `);
     const before = cpuMs();
+    const startedAt = Date.now();
     await session.type('textarea[aria-label="Message"]', `stream ${kb} KB`);
     await session.click('button[aria-label="Send"]');
     await until(`return window.__tailSeen.length === ${TAIL_PIECES} && !document.querySelector('button[aria-label="Stop answer"]');`, `the streamed ${kb} KB answer`);
     work[kb] = cpuMs() - before;
+    streamedFor[kb] = Date.now() - startedAt;
     const seen = await session.execute<number[]>('window.__watching = false; return window.__tailSeen;');
     latencies = seen.map((at, i) => at - tailLeftAt[i]!);
   }
+  // For comparison: the same time spent waiting for an answer that never comes, when the page
+  // draws only its busy animations (the typing dots and the ring of the stop button).
+  const idleBefore = cpuMs();
+  await session.type('textarea[aria-label="Message"]', 'hold on');
+  await session.click('button[aria-label="Send"]');
+  await new Promise((resolve) => setTimeout(resolve, streamedFor[20]));
+  const waiting = cpuMs() - idleBefore;
+  await session.click('button[aria-label="Stop answer"]');
   console.log(
     `streamed answer in ${PIECES} pieces, one every ${PIECE_GAP_MS} ms: web process CPU ${work[5]} ms for 5 KB, ${work[20]} ms for 20 KB ` +
-      `(ratio ${(work[20]! / work[5]!).toFixed(1)}; the answer is 4 times longer)`,
+      `(ratio ${(work[20]! / work[5]!).toFixed(1)}; the answer is 4 times longer); waiting as long with only the busy animations: ${waiting} ms`,
   );
   console.log(
     `piece → first frame showing it, last ${TAIL_PIECES} pieces of the 20 KB answer: median ${median(latencies).toFixed(0)} ms, ` +
