@@ -218,7 +218,8 @@ async function answerFromPrivateServer(run: Run): Promise<boolean> {
     ({ content, model, stopped } = await chatWithPrivateServerStreamed(await localConversation(run, PRIVATE_HISTORY), live));
     if (!stopped) nonEmpty(content, 'The private server');
   } catch (error) {
-    if (live.shown() !== '') return keepPartial(run, live, error, 'online', '🔒 private', 'private:');
+    // Which model was answering is not known part way; "private" is the name an answer without one takes.
+    if (live.shown() !== '') return keepPartial(run, live, error, 'online', '🔒 private', 'private:private');
     console.log('[PrivateServer] Error, falling through to online:', errorText(error));
     return false;
   }

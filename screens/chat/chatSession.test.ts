@@ -665,6 +665,19 @@ describe('answers that stream in', () => {
     expect(session.state.live.value).toBeNull();
   });
 
+  test('a private server failing part way keeps its text and adds the error entry; the online route is not asked', async () => {
+    await setSetting('anthropic_api_key', '');
+    servePrivate(replyStream([sse({ model: 'llama3', choices: [{ delta: { content: 'Half of it' } }] }), drop]));
+    await setSetting('private_server_url', privateServer.url);
+    await setSetting('private_server_enabled', 'true');
+    const list = await ask(await startSession(), 'hi');
+    const [partial, error] = list.slice(-2);
+    expect(partial).toMatchObject({ content: 'Half of it', model: '🔒 private', modelType: 'online' });
+    expect(error!.content).toMatch(/^⚠️ /);
+    expect((await stored()).slice(-2).map((r) => r.model)).toEqual(['private:private', 'error']);
+    expect(proxy.requests).toHaveLength(0);
+  });
+
   test('the private server streams through the page\'s fetch, and a stop keeps its text', async () => {
     await setSetting('anthropic_api_key', '');
     let release: () => void = () => undefined;
