@@ -99,11 +99,12 @@ let replyLeftAt = 0;
 const anthropic = await startFakeServer((request, response) => {
   arrivals.push(Date.now());
   // The newest question decides; the history before it holds the earlier ones.
-  const streamed = [...request.body.matchAll(/stream (\d+) KB/g)].at(-1);
+  const question = (JSON.parse(request.body) as { messages: { content: string }[] }).messages.at(-1)?.content ?? '';
+  const streamed = /stream (\d+) KB/.exec(question);
   if (streamed) return streamAnswer(response, Number(streamed[1]) * 1024);
   // Never answered: the app waits, showing only its busy animations, until the stop button.
-  if (request.body.includes('hold on')) return;
-  const big = request.body.includes('give me the big one');
+  if (question.includes('hold on')) return;
+  const big = question.includes('give me the big one');
   const text = big ? `${markdown(20 * 1024, 9)}\n\n${BIG_MARKER}` : 'Short answer.';
   replyLeftAt = Date.now();
   sendJson(response, 200, { content: [{ type: 'text', text }], model: 'claude-test', usage: { input_tokens: 1, output_tokens: 1 } });
