@@ -6,9 +6,10 @@ import { errorText } from '../../platform/errorText';
 import { displayLabelForModel } from '../../services/conversation/models';
 import { fetch as readNetwork } from '../../services/conversation/network';
 import { handleOffline } from '../../services/conversation/offline';
-import { chatWithPrivateServerStreamed, isPrivateServerActive } from '../../services/conversation/privateServer';
+import { isPrivateServerActive } from '../../services/conversation/privateServer';
 import { buildSystemPrompt } from '../../services/conversation/prompt';
-import { chatStreamed, DEFAULT_MODELS, PartialAnswerError, type ChatMessage, type StreamedResponse } from '../../services/conversation/providers';
+import { DEFAULT_MODELS, PartialAnswerError, type ChatMessage } from '../../services/conversation/providers';
+import type { StreamedResponse } from '../../services/conversation/streamedChat';
 import { routeMessage } from '../../services/conversation/router';
 import { chat as chatOnDevice, getCurrentModel, isReady } from '../../services/conversation/webllm';
 import { analyzePatterns, extractFactsInBackground, forgetMemory, markPrivate } from '../../services/facts/facts';
@@ -53,6 +54,14 @@ export interface Run {
   signal: AbortSignal;
   /** The online route's credentials, read ahead of time; read here when not given. */
   credentials?: Promise<StoredCredentials>;
+}
+
+/** The streaming clients: a chunk of their own, loaded ahead of the first answer by prepareAnswers(). */
+const streamedChat = () => import('../../services/conversation/streamedChat');
+
+/** Loads what answering needs at a quiet moment, so the first answer does not wait for it. */
+export function prepareAnswers(): void {
+  streamedChat().catch(() => undefined);
 }
 
 const LOCAL_HISTORY = 6;
@@ -215,6 +224,7 @@ async function answerFromPrivateServer(run: Run): Promise<boolean> {
   let stopped: boolean;
   try {
     if (!(await isPrivateServerActive())) return false;
+    const { chatWithPrivateServerStreamed } = await streamedChat();
     ({ content, model, stopped } = await chatWithPrivateServerStreamed(await localConversation(run, PRIVATE_HISTORY), live));
     if (!stopped) nonEmpty(content, 'The private server');
   } catch (error) {
@@ -255,6 +265,7 @@ async function answerOnline(run: Run): Promise<void> {
   const live = liveAnswer(run);
   let response: StreamedResponse;
   try {
+    const { chatStreamed } = await streamedChat();
     response = await chatStreamed(conversation, provider, options, live);
   } catch (error) {
     const requested = options.model || DEFAULT_MODELS[provider];

@@ -16,7 +16,7 @@ import {
   prepareMessageSaves,
   saveMessage,
 } from '../../storage/sqlite';
-import { answer } from './answerPipeline';
+import { answer, prepareAnswers } from './answerPipeline';
 import { pickCameraImage } from './deviceFeatures';
 import { appendEntry, createChatState, type ChatState, type PendingText } from './chatState';
 import { assistantEntry, fromRecords, newEntryId, type DisplayMessage } from './displayMessage';
@@ -28,7 +28,7 @@ import { UnsavedTracker } from './unsaved';
 import { welcomeEntry } from './welcome';
 
 const START_MESSAGES = 50;
-const PREPARE_SAVES_DELAY_MS = 1000;
+const PREPARE_DELAY_MS = 1000;
 
 export interface ChatSession {
   state: ChatState;
@@ -186,14 +186,16 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     await loadConversation();
     await applyStatusLabelRule(state);
     state.initialised.value = true;
-    // Once the first frames are drawn: the first message sent then stores without parsing the history.
+    // Once the first frames are drawn: the first message sent then stores without parsing the
+    // history, and its answer does not wait for the streaming clients to load.
     setTimeout(() => {
+      prepareAnswers();
       try {
         prepareMessageSaves();
       } catch {
         // Only a head start; saveMessage does the same work when this could not.
       }
-    }, PREPARE_SAVES_DELAY_MS);
+    }, PREPARE_DELAY_MS);
   }
 
   async function resubmitQueued(): Promise<void> {

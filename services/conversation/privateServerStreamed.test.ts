@@ -1,7 +1,7 @@
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test } from 'vitest';
 import { setSetting } from '../../storage/sqlite';
 import { configureRequestTimeouts } from '../http/requestTimeouts';
-import { chatWithPrivateServerStreamed } from './privateServer';
+import { chatWithPrivateServerStreamed } from './privateServerStream';
 import { PartialAnswerError, type ChatMessage } from './providers';
 import type { FakeBridge } from '../../testing/fakeBridge';
 import type { FakeHandler } from '../../testing/fakeHttpServer';

@@ -1,7 +1,8 @@
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test, vi, type MockInstance } from 'vitest';
 import { configureServices } from '../../platform/config';
 import { configureRequestTimeouts } from '../http/requestTimeouts';
-import { chatStreamed, PartialAnswerError, type ChatMessage, type ProviderId, type ProviderOptions, type StreamedResponse } from './providers';
+import { PartialAnswerError, type ChatMessage, type ProviderId, type ProviderOptions } from './providers';
+import { chatStreamed, type StreamedResponse } from './streamedChat';
 import { hang, replyJson, replyText, startFakeService, type FakeService } from '../../testing/fakeService';
 import { cutBytes, drop, middleOf, replyStream, sse, stall, type StreamStep } from '../../testing/fakeStreamingServer';
 import type { FakeHandler } from '../../testing/fakeHttpServer';

@@ -4,9 +4,11 @@
 // seen a partial answer, which must not silently become another one).
 import { errorText as platformErrorText } from '../../../platform/errorText';
 import { EventStreamDecoder, type ServerSentEvent } from '../../http/eventStream';
-import { messageOf } from '../../http/outsideFetch';
 import { errorTextAt } from '../../http/replyFields';
 import type { StreamingRequest } from '../../http/streamingRequest';
+import { PartialAnswerError } from './partialAnswer';
+
+export { PartialAnswerError } from './partialAnswer';
 
 export interface StreamOptions {
   /** Called with the whole text so far after each piece that added text. */
@@ -15,18 +17,6 @@ export interface StreamOptions {
   signal?: AbortSignal;
 }
 
-/** A failure after text was shown: carries that text. Its message is the cause's. */
-export class PartialAnswerError extends Error {
-  override readonly name = 'PartialAnswerError';
-  readonly partial: string;
-  override readonly cause: unknown;
-
-  constructor(partial: string, cause: unknown) {
-    super(messageOf(cause));
-    this.partial = partial;
-    this.cause = cause;
-  }
-}
 
 /** How one service's events read. */
 export interface EventReader {
