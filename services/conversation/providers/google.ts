@@ -8,17 +8,26 @@ import { DEFAULT_MODELS, type AIResponse, type ChatMessage, type ProviderOptions
 
 const API_ERROR = 'Google API error';
 
-export async function askGoogle(messages: ChatMessage[], options: ProviderOptions): Promise<AIResponse> {
-  const model = options.model || DEFAULT_MODELS.google;
+/** The request body of both the whole and the streamed answer: the conversation as contents, the system text apart. */
+export function geminiBody(messages: ChatMessage[]): unknown {
   const { system, hasSystem, rest } = splitSystem(messages);
   const contents = rest.map((message) => ({
     role: message.role === 'assistant' ? 'model' : 'user',
     parts: [{ text: message.content }],
   }));
-  const body = hasSystem ? { contents, systemInstruction: { parts: [{ text: system }] } } : { contents };
+  return hasSystem ? { contents, systemInstruction: { parts: [{ text: system }] } } : { contents };
+}
+
+/** The address of one of the model's methods. The model id is the user's text: encoded, it stays one path segment. */
+export function geminiMethodUrl(model: string, method: string): string {
+  return `${getServiceConfig().geminiBaseUrl}/v1beta/models/${encodeURIComponent(model)}:${method}`;
+}
+
+export async function askGoogle(messages: ChatMessage[], options: ProviderOptions): Promise<AIResponse> {
+  const model = options.model || DEFAULT_MODELS.google;
+  const body = geminiBody(messages);
   const { ok, reply } = await postJson(
-    // The model id is the user's text: encoded, it stays one path segment.
-    `${getServiceConfig().geminiBaseUrl}/v1beta/models/${encodeURIComponent(model)}:generateContent`,
+    geminiMethodUrl(model, 'generateContent'),
     body,
     {
       // In the header rather than the query, where the key would end up in

@@ -1,12 +1,11 @@
 // Google Gemini streamGenerateContent as server-sent events: each event is a
 // GenerateContentResponse whose candidate parts carry the next pieces, the
 // last one with the usage. The stream has no end marker of its own: it ends.
-import { getServiceConfig } from '../../../platform/config';
 import type { ServerSentEvent } from '../../http/eventStream';
 import { countAt, errorTextAt, pick } from '../../http/replyFields';
 import { getRequestTimeouts } from '../../http/requestTimeouts';
 import { StreamingRequest } from '../../http/streamingRequest';
-import { splitSystem } from './conversation';
+import { geminiBody, geminiMethodUrl } from './google';
 import { collectStream, eventJson, postForEvents, readEvents, type EventReader, type StreamOptions } from './streaming';
 import { DEFAULT_MODELS, type AIResponse, type ChatMessage, type ProviderOptions } from './types';
 
@@ -46,14 +45,8 @@ class GenerateContentEvents implements EventReader {
 
 export async function streamGoogle(messages: ChatMessage[], options: ProviderOptions, stream: StreamOptions): Promise<AIResponse & { stopped: boolean }> {
   const model = options.model || DEFAULT_MODELS.google;
-  const { system, hasSystem, rest } = splitSystem(messages);
-  const contents = rest.map((message) => ({
-    role: message.role === 'assistant' ? 'model' : 'user',
-    parts: [{ text: message.content }],
-  }));
-  const body = hasSystem ? { contents, systemInstruction: { parts: [{ text: system }] } } : { contents };
-  // The model id is the user's text: encoded, it stays one path segment.
-  const url = `${getServiceConfig().geminiBaseUrl}/v1beta/models/${encodeURIComponent(model)}:streamGenerateContent?alt=sse`;
+  const body = geminiBody(messages);
+  const url = geminiMethodUrl(model, 'streamGenerateContent?alt=sse');
   const timeout = getRequestTimeouts().provider;
   const request = new StreamingRequest(url, { headMs: timeout, stallMs: timeout }, stream.signal);
   const events = new GenerateContentEvents();
