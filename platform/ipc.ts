@@ -4,22 +4,39 @@
 import type { NativeBridge } from './bridge';
 import { errorText, fail } from './errorText';
 
-export async function callNative(bridge: NativeBridge, path: string, body: unknown): Promise<unknown> {
+/** POSTs `body` as JSON to `path` with the bridge token; rejects with an error text when it cannot be sent. */
+export async function postToNative(bridge: NativeBridge, path: string, body: unknown, signal?: AbortSignal): Promise<Response> {
   let payload: string;
   try {
     payload = JSON.stringify(body ?? {});
   } catch (error) {
     return fail(`Cannot send ${path}: arguments are not JSON (${errorText(error)})`);
   }
-
-  let response: Response;
-  let text: string;
   try {
-    response = await fetch(bridge.ipcBase + path, {
+    return await fetch(bridge.ipcBase + path, {
       method: 'POST',
       headers: { 'X-Corvanta-Bridge': bridge.token, 'Content-Type': 'application/json' },
       body: payload,
+      ...(signal ? { signal } : {}),
     });
+  } catch (error) {
+    return fail(errorText(error));
+  }
+}
+
+/** The error text of a reply with an error status: its {"error": text}, or one naming the status. */
+export function nativeErrorText(reply: unknown, status: number, path: string): string {
+  if (typeof reply === 'object' && reply !== null) {
+    const message = (reply as Record<string, unknown>).error;
+    if (typeof message === 'string') return message;
+  }
+  return `Native call ${path} failed with status ${status} and no error text`;
+}
+
+export async function callNative(bridge: NativeBridge, path: string, body: unknown): Promise<unknown> {
+  const response = await postToNative(bridge, path, body);
+  let text: string;
+  try {
     text = await response.text();
   } catch (error) {
     return fail(errorText(error));
@@ -37,9 +54,5 @@ export async function callNative(bridge: NativeBridge, path: string, body: unkno
     if (!parsed) return fail(`Native reply to ${path} is not JSON (status 200)`);
     return reply;
   }
-  if (parsed && typeof reply === 'object' && reply !== null) {
-    const message = (reply as Record<string, unknown>).error;
-    if (typeof message === 'string') return fail(message);
-  }
-  return fail(`Native call ${path} failed with status ${response.status} and no error text`);
+  return fail(nativeErrorText(parsed ? reply : undefined, response.status, path));
 }

@@ -17,7 +17,8 @@
 // server's transfer too.
 import { getBridge } from './bridge';
 import type { ChatLocalArgs } from './commands';
-import { errorText, fail } from './errorText';
+import { fail } from './errorText';
+import { nativeErrorText, postToNative } from './ipc';
 
 /** The event name of a failure the shell reports after the body began. */
 export const TRANSPORT_ERROR_EVENT = 'corvanta-transport-error';
@@ -28,19 +29,6 @@ export interface NativeStream {
   body: ReadableStream<Uint8Array>;
 }
 
-function errorOf(text: string, status: number, path: string): string {
-  try {
-    const reply: unknown = JSON.parse(text);
-    if (typeof reply === 'object' && reply !== null) {
-      const message = (reply as Record<string, unknown>).error;
-      if (typeof message === 'string') return message;
-    }
-  } catch {
-    // Falls through to the generic text.
-  }
-  return `Native call ${path} failed with status ${status} and no error text`;
-}
-
 /**
  * Opens `chat_local` as a stream. Rejects with an error text, like invoke(),
  * when there is no native shell or the call fails before the body begins.
@@ -49,31 +37,15 @@ export async function openNativeStream(args: ChatLocalArgs, signal?: AbortSignal
   const bridge = getBridge();
   if (!bridge) return fail('Streaming native calls need the native shell');
   const path = 'cmd/chat_local';
-  let payload: string;
-  try {
-    payload = JSON.stringify({ ...args, stream: true });
-  } catch (error) {
-    return fail(`Cannot send ${path}: arguments are not JSON (${errorText(error)})`);
-  }
-  let response: Response;
-  try {
-    response = await fetch(bridge.ipcBase + path, {
-      method: 'POST',
-      headers: { 'X-Corvanta-Bridge': bridge.token, 'Content-Type': 'application/json' },
-      body: payload,
-      ...(signal ? { signal } : {}),
-    });
-  } catch (error) {
-    return fail(errorText(error));
-  }
+  const response = await postToNative(bridge, path, { ...args, stream: true }, signal);
   if (response.status !== 200 || !response.body) {
-    let text = '';
+    let reply: unknown;
     try {
-      text = await response.text();
+      reply = JSON.parse(await response.text());
     } catch {
       // An unreadable error body gets the generic text.
     }
-    return fail(errorOf(text, response.status, path));
+    return fail(nativeErrorText(reply, response.status, path));
   }
   return { contentType: response.headers.get('Content-Type') ?? 'text/event-stream', body: response.body };
 }
