@@ -94,3 +94,17 @@ export function replyStream(steps: StreamStep[], head: StreamHead = {}): Streame
   };
   return Object.assign(handler, { abandoned, wasAbandoned: () => abandonedSoFar });
 }
+
+/** The client's side of a streamed answer: records what onText was given; `stopAfter` pieces in, the user stops. */
+export function listenForText(stopAfter?: number): { seen: string[]; controller: AbortController; onText: (soFar: string) => void } {
+  const seen: string[] = [];
+  const controller = new AbortController();
+  return {
+    seen,
+    controller,
+    onText: (soFar) => {
+      seen.push(soFar);
+      if (seen.length === stopAfter) controller.abort();
+    },
+  };
+}

@@ -8,7 +8,7 @@ import type { FakeHandler } from '../../testing/fakeHttpServer';
 import { refusingOrigins } from '../../testing/fakeLocalAi';
 import { replyJson, replyText, startFakeService, type FakeService } from '../../testing/fakeService';
 import { installStreamingStandInShell } from '../../testing/fakeStreamingShell';
-import { cutBytes, drop, middleOf, replyStream, sse, stall, type StreamStep } from '../../testing/fakeStreamingServer';
+import { cutBytes, drop, listenForText, middleOf, replyStream, sse, stall, type StreamStep } from '../../testing/fakeStreamingServer';
 import { resetStore, useFreshStore } from '../../testing/freshStore';
 
 let server: FakeService;
@@ -50,21 +50,8 @@ function routes(chatReply: FakeHandler, models: FakeHandler = replyJson({ data: 
   return refusingOrigins((request, response) => (request.path === '/v1/models' ? models : chatReply)(request, response));
 }
 
-function listen(stopAfter?: number): { seen: string[]; controller: AbortController; onText: (soFar: string) => void } {
-  const seen: string[] = [];
-  const controller = new AbortController();
-  return {
-    seen,
-    controller,
-    onText: (soFar) => {
-      seen.push(soFar);
-      if (seen.length === stopAfter) controller.abort();
-    },
-  };
-}
-
 async function ask(model?: string, stopAfter?: number): Promise<{ result: unknown; seen: string[] }> {
-  const { seen, controller, onText } = listen(stopAfter);
+  const { seen, controller, onText } = listenForText(stopAfter);
   try {
     return { result: await chatWithPrivateServerStreamed(messages, { onText, signal: controller.signal }, model), seen };
   } catch (error) {

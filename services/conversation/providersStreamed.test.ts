@@ -4,7 +4,7 @@ import { configureRequestTimeouts } from '../http/requestTimeouts';
 import { PartialAnswerError, type ChatMessage, type ProviderId, type ProviderOptions } from './providers';
 import { chatStreamed, type StreamedResponse } from './streamedChat';
 import { hang, replyJson, replyText, startFakeService, type FakeService } from '../../testing/fakeService';
-import { cutBytes, drop, middleOf, replyStream, sse, stall, type StreamStep } from '../../testing/fakeStreamingServer';
+import { cutBytes, drop, listenForText, middleOf, replyStream, sse, stall, type StreamStep } from '../../testing/fakeStreamingServer';
 import type { FakeHandler } from '../../testing/fakeHttpServer';
 
 let proxy: FakeService;
@@ -138,22 +138,8 @@ const routes: Route[] = [
   },
 ];
 
-/** Records what onText was given; `stopAfter` pieces in, the user stops. */
-function listener(stopAfter?: number): { seen: string[]; controller: AbortController; onText: (soFar: string) => void } {
-  const seen: string[] = [];
-  const controller = new AbortController();
-  return {
-    seen,
-    controller,
-    onText: (soFar) => {
-      seen.push(soFar);
-      if (seen.length === stopAfter) controller.abort();
-    },
-  };
-}
-
 function stream(route: Route, steps: StreamStep[], stopAfter?: number): Promise<{ result: unknown; seen: string[] }> {
-  const { seen, controller, onText } = listener(stopAfter);
+  const { seen, controller, onText } = listenForText(stopAfter);
   return chatStreamed(conversation, route.provider, route.options, { onText, signal: controller.signal }).then(
     (result) => ({ result, seen }),
     (error: unknown) => ({ result: error, seen }),
@@ -273,7 +259,7 @@ describe.each(routes)('$provider, streamed', (route) => {
   test('a stop before the first piece resolves with no text', async () => {
     const reply = replyStream([...route.start, stall]);
     route.service().answer(reply);
-    const { seen, controller, onText } = listener();
+    const { seen, controller, onText } = listenForText();
     const answer = chatStreamed(conversation, route.provider, route.options, { onText, signal: controller.signal });
     while (route.service().requests.length === 0) await new Promise((resolve) => setTimeout(resolve, 5));
     controller.abort();
