@@ -1,7 +1,7 @@
 // What every app test starts from: a private home with its own data, cache
 // and config folders (so no test sees another's store, keyring file or
 // settings), and a wait that polls until something is there.
-import { mkdtempSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -33,4 +33,27 @@ export async function pollUntil<T>(
     await new Promise((r) => setTimeout(r, intervalMs));
   }
   throw new Error(`timed out waiting for ${what}`);
+}
+
+/**
+ * Every file under the folder whose bytes hold the text, in UTF-8 or UTF-16
+ * (WebKit's local storage). WebKit creates and deletes journals while it
+ * writes, so a file that vanishes between listing and reading is skipped.
+ */
+export function filesHolding(folder: string, text: string): string[] {
+  const needles = [Buffer.from(text, 'utf8'), Buffer.from(text, 'utf16le')];
+  const found: string[] = [];
+  for (const entry of readdirSync(folder, { withFileTypes: true, recursive: true })) {
+    if (!entry.isFile()) continue;
+    const path = join(entry.parentPath, entry.name);
+    let bytes: Buffer;
+    try {
+      bytes = readFileSync(path);
+    } catch (error) {
+      if ((error as NodeJS.ErrnoException).code === 'ENOENT') continue;
+      throw error;
+    }
+    if (needles.some((needle) => bytes.includes(needle))) found.push(path);
+  }
+  return found;
 }

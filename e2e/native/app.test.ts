@@ -11,7 +11,7 @@ import { bundleForPage } from '../../testing/bundleForPage.mjs';
 import { startFakeServer, type FakeServer } from '../../testing/fakeHttpServer';
 import { Session, startDriver, type Driver } from '../../testing/webdriver';
 import { installFakeSystemBrowser } from '../../testing/fakeSystemBrowser';
-import { privateHome } from '../../testing/appHome';
+import { filesHolding, pollUntil, privateHome } from '../../testing/appHome';
 
 const app = process.env.CORVANTA_APP ?? '';
 const { home, env } = privateHome('corvanta-app-');
@@ -48,13 +48,8 @@ function filesOutsideAppFolders(): string[] {
   return found;
 }
 
-function filesUnder(dir: string): string[] {
-  return readdirSync(dir, { withFileTypes: true, recursive: true })
-    .filter((entry) => entry.isFile())
-    .map((entry) => join(entry.parentPath, entry.name));
-}
-
 const modeOf = (path: string): number => statSync(path).mode & 0o777;
+
 
 let driver: Driver;
 let session: Session;
@@ -425,12 +420,10 @@ describe('persistent web data', () => {
     const value = `kept-${Date.now()}`;
     await session.execute<void>(`localStorage.setItem('cv_restart_probe', arguments[0]);`, [value]);
     // WebKit writes local storage in batches: wait until the value is on disk.
-    const onDisk = Buffer.from(value, 'utf16le');
-    let databases: string[] = [];
-    for (let attempt = 0; attempt < 200 && databases.length === 0; attempt += 1) {
-      databases = filesUnder(dataDir).filter((file) => readFileSync(file).includes(onDisk));
-      if (databases.length === 0) await new Promise((r) => setTimeout(r, 100));
-    }
+    const databases = await pollUntil('the value in a file on disk', () => {
+      const found = filesHolding(dataDir, value);
+      return found.length > 0 && found;
+    });
     expect(databases).not.toEqual([]);
     expect(modeOf(dataDir)).toBe(0o700);
 

@@ -3,12 +3,12 @@
 // land in the keyring and nowhere on disk in the clear; a provider button
 // must reach the system browser while the window stays on the app.
 // Screenshots of each step are saved for review.
-import { existsSync, mkdirSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, expect, test } from 'vitest';
 import { callCredential, Session, startDriver, type Driver } from '../../testing/webdriver';
 import { installFakeSystemBrowser } from '../../testing/fakeSystemBrowser';
-import { privateHome } from '../../testing/appHome';
+import { filesHolding, privateHome } from '../../testing/appHome';
 
 const app = process.env.CORVANTA_APP ?? '';
 const { home, env: appEnv } = privateHome('corvanta-onboarding-');
@@ -27,20 +27,6 @@ async function openedAddresses(expected: number): Promise<string[]> {
   for (let attempt = 0; attempt < 100 && read().length < expected; attempt += 1) await new Promise((r) => setTimeout(r, 100));
   return read();
 }
-
-// Every file under the folder whose bytes hold the text, in UTF-8 or UTF-16 (WebKit's local storage).
-function filesHolding(folder: string, text: string): string[] {
-  const needles = [Buffer.from(text, 'utf8'), Buffer.from(text, 'utf16le')];
-  const found: string[] = [];
-  for (const entry of readdirSync(folder, { recursive: true, encoding: 'utf8' })) {
-    const path = join(folder, entry);
-    if (!statSync(path).isFile()) continue;
-    const bytes = readFileSync(path);
-    if (needles.some((needle) => bytes.includes(needle))) found.push(path);
-  }
-  return found;
-}
-
 
 let driver: Driver;
 let session: Session;
