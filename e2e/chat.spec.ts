@@ -155,6 +155,33 @@ test.describe('chat screen', () => {
     expect(proxy.requests).toHaveLength(0);
   });
 
+  test('a long stored conversation and a long answer go on screen whole, in order, with the list at its end', async ({ page }) => {
+    const errors = collectPageErrors(page);
+    // Fifty stored answers of about 1 KB each: more than one frame lays out.
+    const paragraph = (n: number) => `Answer ${n} begins. ${'Plenty of words to read here. '.repeat(30)}Answer ${n} ends.`;
+    const records = history(50).map((r, i) => (r.role === 'assistant' ? { ...r, content: `## Heading ${i}\n\n${paragraph(i)}` } : r));
+    const list = page.getByRole('log', { name: 'Conversation' });
+    const distanceFromEnd = () => list.evaluate((element) => element.scrollHeight - element.scrollTop - element.clientHeight);
+    await openChat(page, { cv_messages: JSON.stringify(records), cv_settings_anthropic_api_key: 'sk-ant-e2e' });
+    await expect(bubbles(page)).toHaveCount(50);
+    await expect(bubbles(page).first()).toHaveText('old 0');
+    expect(await page.getByRole('heading', { level: 2 }).allTextContents()).toEqual(Array.from({ length: 25 }, (_, i) => `Heading ${i * 2 + 1}`));
+    await expect.poll(distanceFromEnd).toBeLessThan(2);
+    await expect(page.getByText('Answer 49 ends.')).toBeInViewport();
+
+    // A 20 KB answer: every part rendered, none left as plain text, and the list at its very end.
+    const long = Array.from({ length: 40 }, (_, i) => `### Section ${i}\n\n${paragraph(100 + i)}\n\n- one\n- two`).join('\n\n');
+    anthropic.answer(replyJson({ content: [{ type: 'text', text: `${long}\n\nThe very last line.` }], model: 'claude-test', usage: { input_tokens: 1, output_tokens: 2 } }));
+    await field(page).fill('a long one please');
+    await page.getByRole('button', { name: 'Send' }).click();
+    const answer = bubbles(page).last();
+    await expect(answer.getByText('The very last line.')).toBeInViewport();
+    expect(await answer.getByRole('heading', { level: 3 }).allTextContents()).toEqual(Array.from({ length: 40 }, (_, i) => `Section ${i}`));
+    await expect(answer.locator('.cv-md-pending')).toHaveCount(0);
+    await expect.poll(distanceFromEnd).toBeLessThan(2);
+    expect(errors).toEqual([]);
+  });
+
   test('an empty conversation shows the welcome and the starter chips; a chip sends its label', async ({ page }) => {
     proxy.answer(replyJson({ content: 'I can chat, remember and search.', model: 'gemini-2.5-flash', tokensUsed: 3 }));
     await openChat(page);

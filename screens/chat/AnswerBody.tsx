@@ -1,14 +1,12 @@
 // The Markdown body of an answer, drawn part by part (markdownSegments.ts):
 // a finished answer's parts come from the Markdown queue, the newest answer's
-// small parts at once; an answer that is still arriving renders its new
-// closed parts once and its open last part again on each drawn frame.
+// as they go on screen (reveal.ts); an answer that is still arriving renders
+// its new closed parts once and its open last part again on each drawn frame.
 import { useMemo, useRef, useState, useEffect } from 'preact/hooks';
 import type { MarkdownRenderer } from './markdownLoader';
 import { markdownQueue } from './markdownQueue';
 import { createSegmenter, splitAnswer } from './markdownSegments';
-
-/** Parts of the newest answer still to render are rendered at once up to this size: no plain-text frame. */
-const RENDER_AT_ONCE_CHARS = 3000;
+import { useRevealedCount } from './reveal';
 
 function Part({ html, text }: { html: string | null; text: string }) {
   // Until its HTML is ready a part shows its own text, as text.
@@ -30,20 +28,30 @@ function useRedraw(): () => void {
   };
 }
 
-/** A finished answer. `newest`: the last entry in the list, which is in sight at once. */
+/** A part's HTML from the queue's cache, or rendered now (and kept there). */
+function renderedNow(part: string, render: MarkdownRenderer): string {
+  const cached = markdownQueue.peek(part);
+  if (cached !== undefined) return cached;
+  const html = render(part);
+  markdownQueue.store(part, html);
+  return html;
+}
+
+/**
+ * A finished answer. `newest`: the last entry in the list, which is in sight
+ * at once, so its parts are rendered as they go on screen, a frame's share at
+ * a time from the top; older answers' parts wait for the queue.
+ */
 export function AnswerParts({ text, render, newest }: { text: string; render: MarkdownRenderer; newest: boolean }) {
   const parts = useMemo(() => splitAnswer(text), [text]);
+  // Parts rendered before (an answer that streamed in) cost a frame nothing.
+  const costs = useMemo(() => parts.map((part) => (markdownQueue.peek(part) === undefined ? part.length : 0)), [parts]);
+  const shown = useRevealedCount(costs, newest);
   const redraw = useRedraw();
-  let atOnce = newest ? RENDER_AT_ONCE_CHARS : 0;
   return (
     <>
-      {parts.map((part, i) => {
-        let html = markdownQueue.request(part, render, redraw);
-        if (html === null && part.length <= atOnce) {
-          atOnce -= part.length;
-          html = render(part);
-          markdownQueue.store(part, html);
-        }
+      {parts.slice(0, shown).map((part, i) => {
+        const html = newest ? renderedNow(part, render) : markdownQueue.request(part, render, redraw);
         return <Part key={i} html={html} text={part} />;
       })}
     </>

@@ -1,6 +1,6 @@
 // The chat screen: the offline banner, the mode strip, the header, the
 // conversation, and the input bar, drawn from the chat session's state.
-import { useEffect, useRef } from 'preact/hooks';
+import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { openTab, useTabFocused } from '../frame/navigation';
 import { ChatHeader } from './ChatHeader';
 import { createChatSession, type ChatSession } from './chatSession';
@@ -11,6 +11,7 @@ import { loadMarkdown } from './markdownLoader';
 import { MessageBubble } from './MessageBubble';
 import { ModeStrip } from './ModeStrip';
 import { OfflineBanner } from './OfflineBanner';
+import { afterReveals, beginReveal, fitInFrame } from './reveal';
 import { StarterChips } from './StarterChips';
 import './chat.css';
 
@@ -26,16 +27,68 @@ function keysOf(entries: readonly DisplayMessage[]): string[] {
   });
 }
 
-/** Scrolls the list to its end, animated, 100 ms after the number of entries changes. */
+/**
+ * Scrolls the list to its end, animated, 100 ms after the number of entries
+ * changes, or once the content being revealed is all on screen if that is later.
+ */
 function useScrollToEnd(list: { current: HTMLElement | null }, count: number): void {
   useEffect(() => {
     if (count === 0) return;
+    let cancelWait: () => void = () => undefined;
     const timer = setTimeout(() => {
-      const element = list.current;
-      element?.scrollTo({ top: element.scrollHeight, behavior: 'smooth' });
+      cancelWait = afterReveals(() => {
+        const element = list.current;
+        element?.scrollTo({ top: element.scrollHeight, behavior: 'smooth' });
+      });
     }, SCROLL_DELAY_MS);
-    return () => clearTimeout(timer);
+    return () => {
+      clearTimeout(timer);
+      cancelWait();
+    };
   }, [list, count]);
+}
+
+/**
+ * How many of the oldest entries are not on screen yet. When more entries
+ * arrive at once than one frame can lay out (the stored conversation at
+ * start-up), the newest go first and the older follow a frame's share at a
+ * time, above them, with what the user sees kept where it is.
+ */
+function useOlderEntriesLater(entries: readonly DisplayMessage[], list: { current: HTMLElement | null }): number {
+  const hidden = useRef(0);
+  const drawnCount = useRef(0);
+  const anchor = useRef<{ height: number; top: number } | null>(null);
+  const [, redraw] = useState(0);
+
+  const newestFirst = entries.map((entry) => entry.content.length).reverse();
+  if (entries.length - drawnCount.current > 1) {
+    const fit = fitInFrame(newestFirst, 0);
+    if (fit < entries.length - drawnCount.current) hidden.current = entries.length - fit;
+  }
+  hidden.current = Math.min(hidden.current, Math.max(0, entries.length - 1));
+  drawnCount.current = entries.length;
+
+  const waiting = hidden.current;
+  useLayoutEffect(() => {
+    const element = list.current;
+    if (anchor.current && element) element.scrollTop = anchor.current.top + (element.scrollHeight - anchor.current.height);
+    anchor.current = null;
+  });
+  useEffect(() => {
+    if (waiting === 0) return;
+    const end = beginReveal();
+    const frame = requestAnimationFrame(() => {
+      const element = list.current;
+      if (element) anchor.current = { height: element.scrollHeight, top: element.scrollTop };
+      hidden.current = newestFirst.length - fitInFrame(newestFirst, newestFirst.length - hidden.current);
+      redraw((n) => n + 1);
+    });
+    return () => {
+      cancelAnimationFrame(frame);
+      end();
+    };
+  });
+  return waiting;
 }
 
 /** The focus refresh, each time the tab is shown again after start-up. */
@@ -65,6 +118,7 @@ export function ChatScreen() {
   const messages = state.messages.value;
   const loading = state.loading.value;
   useScrollToEnd(list, messages.length);
+  const from = useOlderEntriesLater(messages, list);
   const keys = keysOf(messages);
   const send = (text: string) => void session.send(text);
 
@@ -74,8 +128,8 @@ export function ChatScreen() {
       <ModeStrip mode={state.mode.value} />
       <ChatHeader loading={loading} statusLabel={state.statusLabel.value} localBadge={state.localBadge.value} />
       <div ref={list} class="cv-message-list" role="log" aria-label="Conversation" tabIndex={0}>
-        {messages.map((entry, i) => (
-          <MessageBubble key={keys[i]} entry={entry} newest={i === messages.length - 1} />
+        {messages.slice(from).map((entry, i) => (
+          <MessageBubble key={keys[from + i]} entry={entry} newest={from + i === messages.length - 1} />
         ))}
         <LiveAnswer live={state.live} list={list} loading={loading} />
       </div>

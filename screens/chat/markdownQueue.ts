@@ -23,6 +23,8 @@ export interface MarkdownQueue {
   request(text: string, render: RenderMarkdown, done: () => void): string | null;
   /** HTML made elsewhere (an answer rendered as it arrived), kept for the next request of `text`. */
   store(text: string, html: string): void;
+  /** The HTML when it is ready, without asking for it. */
+  peek(text: string): string | undefined;
 }
 
 export function createMarkdownQueue(schedule: (run: () => void) => void = (run) => setTimeout(run, 0), now: () => number = () => performance.now()): MarkdownQueue {
@@ -80,6 +82,7 @@ export function createMarkdownQueue(schedule: (run: () => void) => void = (run) 
       return null;
     },
     store: keep,
+    peek: (text) => finished.get(text),
   };
 }
 
