@@ -5,7 +5,8 @@
 //     stored messages whose newest 50 are answers of mixed Markdown (the
 //     difference is what drawing those answers costs);
 //   - send → the request arriving at a fake Anthropic API on loopback, with
-//     500 stored messages and a 50 KB MEMORY.md;
+//     500 stored messages and a 50 KB MEMORY.md, and how much of that time
+//     the page's main thread was busy;
 //   - one 20 KB Markdown answer: from the reply leaving the server to the
 //     bubble painted, and the longest gap between two frames meanwhile
 //     (WebKit reports no long tasks; a frame gap is what a user feels);
@@ -174,7 +175,39 @@ try {
     const sentAt = await session.execute<number>('return window.__sentAt;');
     if (arrivals[0] !== undefined) sends.push(arrivals[0] - sentAt);
   }
-  console.log(`send → provider request, 500 stored messages and a 50 KB MEMORY.md, median of ${sends.length}: ${median(sends).toFixed(1)} ms (target <= 10 ms of page work)`);
+  // The page's share of that time: a probe posts itself a message again and again, and every
+  // wait between two of its turns longer than a millisecond is time the main thread was busy.
+  // Taken in runs of its own, as the probe keeps one core busy.
+  await session.execute(`
+    window.__busy = []; window.__probing = true;
+    const channel = new MessageChannel();
+    const clock = () => performance.timeOrigin + performance.now();
+    let turn = clock();
+    channel.port1.onmessage = () => {
+      const now = clock();
+      if (now - turn > 1) window.__busy.push([turn, now]);
+      turn = now;
+      if (window.__probing) channel.port2.postMessage(0);
+    };
+    channel.port2.postMessage(0);`);
+  const pageWork: number[] = [];
+  for (let i = 0; i < runs; i += 1) {
+    const before = await session.execute<number>(`return ${answers};`);
+    arrivals.length = 0;
+    await session.type('textarea[aria-label="Message"]', `quick question ${runs + i}`);
+    await session.click('button[aria-label="Send"]');
+    await until(`return ${answers} >= ${before + 2};`, 'the short answer');
+    const sentAt = await session.execute<number>('return window.__sentAt;');
+    const arrived = arrivals[0];
+    if (arrived === undefined) continue;
+    const busy = await session.execute<[number, number][]>('return window.__busy.splice(0);');
+    pageWork.push(busy.reduce((sum, [from, to]) => sum + Math.max(0, Math.min(to, arrived) - Math.max(from, sentAt)), 0));
+  }
+  await session.execute('window.__probing = false;');
+  console.log(
+    `send → provider request, 500 stored messages and a 50 KB MEMORY.md, median of ${sends.length}: ${median(sends).toFixed(1)} ms, ` +
+      `of which the page's main thread was busy ${median(pageWork).toFixed(1)} ms (target <= 10 ms of page work)`,
+  );
 
   // One 20 KB answer: frame gaps are recorded from the send until the bubble is painted, and the
   // longest main-thread task by a probe that posts itself a message again and again: the longest
