@@ -110,16 +110,20 @@ test.describe('chat screen', () => {
     anthropic.answer(replyJson({ content: [{ type: 'text', text: RICH_ANSWER }], model: 'claude-opus-4-20250514', usage: { input_tokens: 1, output_tokens: 2 } }));
     await openChat(page, { cv_messages: JSON.stringify(history(12)), cv_settings_anthropic_api_key: 'sk-ant-e2e' });
 
-    // Return adds a line; Ctrl+Enter sends.
+    // Return adds a line; Ctrl+Enter sends. The field grows with its lines and is one line high again after the send.
+    const fieldHeight = () => field(page).evaluate((element) => element.getBoundingClientRect().height);
+    const oneLine = await fieldHeight();
     await field(page).fill('hello');
     await field(page).press('Enter');
     await field(page).pressSequentially('there');
     await expect(field(page)).toHaveValue('hello\nthere');
+    expect(await fieldHeight()).toBeGreaterThan(oneLine);
     expect(anthropic.requests).toHaveLength(0);
     await field(page).press('Control+Enter');
 
     await expect(page.getByRole('heading', { name: 'Plan for Monday' })).toBeVisible();
     await expect(field(page)).toHaveValue('');
+    expect(await fieldHeight()).toBe(oneLine);
     const request = anthropic.only();
     expect(request.headers['x-api-key']).toBe('sk-ant-e2e');
     const body = JSON.parse(request.body) as { system: string; messages: { role: string; content: string }[] };

@@ -30,10 +30,16 @@ export function InputBar({ loading, onSend, onStop, onCamera, onOpenTab }: Input
   const field = useRef<HTMLTextAreaElement>(null);
   const menuButton = useRef<HTMLButtonElement>(null);
 
-  // The field grows with its text up to 120 high, then scrolls.
+  // The field grows with its text up to 120 high, then scrolls. An empty
+  // field takes its one-line height without being measured: measuring lays
+  // out the whole page, which right after a send holds the new bubble.
   useLayoutEffect(() => {
     const element = field.current;
     if (!element) return;
+    if (text === '') {
+      element.style.height = '';
+      return;
+    }
     element.style.height = 'auto';
     element.style.height = `${Math.min(element.scrollHeight + 2, MAX_FIELD_HEIGHT)}px`;
   }, [text]);
