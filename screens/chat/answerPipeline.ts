@@ -19,6 +19,7 @@ import { appendDailyLog, appendMemory, buildMemoryContext } from '../../services
 import { runAutoDigest } from '../../services/memory/rawDigest';
 import { hookAfterResponse, hookSystem } from '../../services/memory/rawLog';
 import { buildPersonalityContext, buildProfileContext } from '../../services/facts/profile';
+import { yieldToPage } from '../../platform/yieldToPage';
 import { cacheResponse, getSetting, incrementOnlineUsage, indexMessageFTS, setSetting } from '../../storage/sqlite';
 import { appendEntry, type ChatState } from './chatState';
 import { modelListText, modelSwitchText, parseCommand } from './commands';
@@ -209,6 +210,7 @@ async function answerOnDevice(run: Run): Promise<boolean> {
   state.localBadge.value = true;
   state.mode.value = 'local';
   show(run, answerEntry(answer, 'local', tag, stopped));
+  await yieldToPage();
   await run.unsaved.save('the answer', 'assistant', answer, tag, 'local');
   if (!stopped) await ignoringFailure(() => cacheResponse(run.text, answer, tag));
   hookAfterResponse(answer, tag, 'local', 0, run.startTime);
@@ -238,6 +240,7 @@ async function answerFromPrivateServer(run: Run): Promise<boolean> {
   run.state.statusLabel.value = `🔒 ${model}`;
   run.state.mode.value = 'online';
   show(run, answerEntry(content, 'online', `🔒 ${model}`, stopped));
+  await yieldToPage();
   await run.unsaved.save('the answer', 'assistant', content, stored, 'online');
   if (!stopped) await ignoringFailure(() => cacheResponse(run.text, content, stored));
   hookAfterResponse(content, stored, 'cloud', 0, run.startTime);
@@ -283,7 +286,9 @@ async function answerOnline(run: Run): Promise<void> {
     }
     state.onlineCount.value += 1;
     show(run, answerEntry(answer, 'online', response.model, stopped));
+    await yieldToPage();
     await run.unsaved.save('the answer', 'assistant', answer, response.model, 'online');
+    await yieldToPage();
   }
 
   await afterOnlineAnswer(run, answer, response.model, stopped);
@@ -307,11 +312,15 @@ async function afterOnlineAnswer(run: Run, answer: string, model: string, stoppe
       await indexMessageFTS(text);
       await indexMessageFTS(answer);
     });
+    await yieldToPage();
   }
   if (answer.trim() !== '') hookAfterResponse(answer, model, 'cloud', 0, run.startTime);
   if (!stopped) {
+    await yieldToPage();
     extractFactsInBackground(text, answer);
+    await yieldToPage();
     inBackground(() => extractEntitiesFromText(`${text} ${answer}`));
+    await yieldToPage();
   }
   if (count > 0 && count % 10 === 0) inBackground(runAutoDigest);
   if (count > 0 && count % 20 === 0) inBackground(async () => ((await needsConsolidation()) ? consolidateMemory() : undefined));
