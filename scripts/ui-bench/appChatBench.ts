@@ -7,8 +7,9 @@
 //   - send → the request arriving at a fake Anthropic API on loopback, with
 //     500 stored messages and a 50 KB MEMORY.md, and how much of that time
 //     the page's main thread was busy;
-//   - one 20 KB Markdown answer: from the reply leaving the server to the
-//     bubble painted, and the longest gap between two frames meanwhile
+//   - one 20 KB Markdown answer: from the reply leaving the server to its
+//     start painted and to all of it painted (a long answer goes on screen
+//     over several frames), and the longest gap between two frames meanwhile
 //     (WebKit reports no long tasks; a frame gap is what a user feels);
 //   - streamed answers of 5 KB and 20 KB in 1,000 pieces each, one piece every
 //     2 ms: the web process's CPU time for the whole answer (it should grow
@@ -227,18 +228,24 @@ try {
     };
     channel.port2.postMessage(0);
     new MutationObserver((_, observer) => {
-      if (!document.body.textContent.includes('${BIG_MARKER}')) return;
+      const shown = document.body.textContent;
+      if (window.__firstPaintedAt === undefined && shown.includes('Step 9000: plan')) {
+        window.__firstPaintedAt = 0;
+        requestAnimationFrame(() => requestAnimationFrame(() => { window.__firstPaintedAt = Date.now(); }));
+      }
+      if (!shown.includes('${BIG_MARKER}')) return;
       observer.disconnect();
       requestAnimationFrame(() => requestAnimationFrame(() => { window.__paintedAt = Date.now(); setTimeout(() => { window.__watching = false; }, 300); }));
     }).observe(document.body, { childList: true, subtree: true, characterData: true });`);
   await session.type('textarea[aria-label="Message"]', 'give me the big one');
   await session.click('button[aria-label="Send"]');
   await until('return typeof window.__paintedAt === "number" && !window.__watching;', 'the 20 KB answer');
-  const big = await session.execute<{ paintedAt: number; longest: number; longestTask: number }>(
-    'return { paintedAt: window.__paintedAt, longest: Math.max(...window.__gaps), longestTask: window.__longestTask };',
+  const big = await session.execute<{ firstPaintedAt: number; paintedAt: number; longest: number; longestTask: number }>(
+    'return { firstPaintedAt: window.__firstPaintedAt, paintedAt: window.__paintedAt, longest: Math.max(...window.__gaps), longestTask: window.__longestTask };',
   );
   console.log(
-    `one 20 KB Markdown answer: reply → painted ${(big.paintedAt - replyLeftAt).toFixed(0)} ms, longest main-thread task ${big.longestTask.toFixed(0)} ms ` +
+    `one 20 KB Markdown answer: reply → its start painted ${(big.firstPaintedAt - replyLeftAt).toFixed(0)} ms, all of it ${(big.paintedAt - replyLeftAt).toFixed(0)} ms; ` +
+      `longest main-thread task ${big.longestTask.toFixed(0)} ms ` +
       `(target <= 50 ms), longest gap between frames ${big.longest.toFixed(0)} ms`,
   );
 
