@@ -60,6 +60,18 @@ class FileCredentialBackend final : public CredentialBackend {
     return std::optional<std::string>{found->get<std::string>()};
   }
 
+  Result<CredentialValues> get_many(std::span<const std::string> keys) override {
+    auto entries = load();
+    if (!entries) return entries.error();
+    CredentialValues values;
+    for (const std::string& key : keys) {
+      const auto found = entries->find(key);
+      values.insert_or_assign(
+          key, found == entries->end() ? std::nullopt : std::optional<std::string>{found->get<std::string>()});
+    }
+    return values;
+  }
+
   Result<void> set(std::string_view key, std::string_view value) override {
     return update(key, [&](json& entries) {
       entries[std::string(key)] = std::string(value);

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <iostream>
 #include <utility>
+#include <vector>
 
 #include "credential_store.hpp"
 #include "utf8.hpp"
@@ -19,6 +21,16 @@ Result<void> check_key(std::string_view key) {
 
 }  // namespace
 
+Result<CredentialValues> CredentialBackend::get_many(std::span<const std::string> keys) {
+  CredentialValues values;
+  for (const std::string& key : keys) {
+    auto value = get(key);
+    if (!value) return value.error();
+    values.insert_or_assign(key, std::move(value).value());
+  }
+  return values;
+}
+
 CredentialService::CredentialService(std::unique_ptr<CredentialBackend> preferred, std::filesystem::path fallback_file)
     : preferred_(std::move(preferred)), fallback_file_(std::move(fallback_file)) {}
 
@@ -26,6 +38,18 @@ Result<std::optional<std::string>> CredentialService::get(std::string_view key) 
   if (auto valid = check_key(key); !valid) return valid.error();
   std::lock_guard lock(mutex_);
   return backend().get(key);
+}
+
+Result<CredentialValues> CredentialService::get_many(std::span<const std::string> keys) {
+  std::vector<std::string> distinct;
+  for (const std::string& key : keys) {
+    if (auto valid = check_key(key); !valid) return valid.error();
+    if (std::find(distinct.begin(), distinct.end(), key) == distinct.end()) distinct.push_back(key);
+  }
+  // Nothing asked: no reason to wake the keyring.
+  if (distinct.empty()) return CredentialValues{};
+  std::lock_guard lock(mutex_);
+  return backend().get_many(distinct);
 }
 
 Result<void> CredentialService::set(std::string_view key, std::string_view value) {

@@ -1,10 +1,13 @@
 #pragma once
 // The credential store offered to the page (not a command): get, set and
-// delete of the credential settings and the account session only. The OS
+// delete of the credential settings and the account session only, and a read
+// of several keys at once. The OS
 // backend (Secret Service on Linux) is preferred; where it cannot be reached
 // an owner-only file in the app's data folder is used, and the interface is
 // told so it can show the user a plain notice.
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -26,6 +29,9 @@ std::span<const std::string_view> credential_keys();
 // it: valid UTF-8, cut to 64 bytes, control characters turned into "?".
 std::string printable_key(std::string_view key);
 
+// Each key asked for, once, with its value or nullopt when it has none.
+using CredentialValues = std::map<std::string, std::optional<std::string>, std::less<>>;
+
 class CredentialBackend {
  public:
   CredentialBackend() = default;
@@ -42,6 +48,10 @@ class CredentialBackend {
   // keyring is not healthy: it would read every key as absent).
   virtual Result<void> check() = 0;
   virtual Result<std::optional<std::string>> get(std::string_view key) = 0;
+  // `keys` are distinct credential keys. One key that cannot be read fails
+  // the whole call. This default asks get() for each; a backend whose reads
+  // are expensive reads them all at once.
+  virtual Result<CredentialValues> get_many(std::span<const std::string> keys);
   virtual Result<void> set(std::string_view key, std::string_view value) = 0;
   virtual Result<void> remove(std::string_view key) = 0;  // absent key: success
 };
@@ -65,6 +75,8 @@ class CredentialService {
   CredentialService(std::unique_ptr<CredentialBackend> preferred, std::filesystem::path fallback_file);
 
   Result<std::optional<std::string>> get(std::string_view key);
+  // Every key is checked before any is read; a key asked twice is read once.
+  Result<CredentialValues> get_many(std::span<const std::string> keys);
   Result<void> set(std::string_view key, std::string_view value);
   Result<void> remove(std::string_view key);
   CredentialStatus status();

@@ -42,6 +42,7 @@ struct FakeKeyring final : CredentialBackend {
     std::string unhealthy;  // check() fails with this when not empty
     std::string failing;    // every operation fails with this when not empty
     int checks = 0;
+    std::atomic<int> reads = 0;  // get() calls
     std::atomic<int> in_flight = 0;
     std::atomic<int> most_in_flight = 0;
   };
@@ -56,6 +57,7 @@ struct FakeKeyring final : CredentialBackend {
   }
   Result<std::optional<std::string>> get(std::string_view key) override {
     Visit visit(*state);
+    ++state->reads;
     if (!state->failing.empty()) return make_error(state->failing);
     const auto found = state->entries.find(std::string(key));
     if (found == state->entries.end()) return std::optional<std::string>{};
@@ -130,8 +132,14 @@ TEST(CredentialKeys, OnlyCredentialSettingsAndTheAccountSessionAreAccepted) {
     auto removed = service.remove(key);
     ASSERT_FALSE(removed.ok()) << key;
     EXPECT_EQ(removed.error().message, expected);
+    // Among good keys, it refuses the whole call.
+    const std::string asked[] = {"openai_api_key", key, "google_api_key"};
+    auto many = service.get_many(asked);
+    ASSERT_FALSE(many.ok()) << key;
+    EXPECT_EQ(many.error().message, expected);
   }
   EXPECT_EQ(state->entries.size(), 9U);
+  EXPECT_EQ(state->reads, 0) << "a refused key is never looked up, nor the good keys beside it";
 }
 
 TEST(CredentialKeys, AnOddKeyIsQuotedPrintablyAndShortened) {
@@ -164,6 +172,12 @@ TEST(FileCredentialBackend, StoresReplacesAndDeletesEntries) {
   EXPECT_EQ(*reread->get("openai_api_key"), "sk-three");
   EXPECT_EQ(*reread->get("google_api_key"), "AIza-two");
   EXPECT_EQ(*reread->get("anthropic_api_key"), std::nullopt);
+  const std::string asked[] = {"google_api_key", "anthropic_api_key", "openai_api_key"};
+  auto many = reread->get_many(asked);
+  ASSERT_TRUE(many.ok()) << many.error().message;
+  EXPECT_EQ(*many,
+            (CredentialValues{
+                {"anthropic_api_key", std::nullopt}, {"google_api_key", "AIza-two"}, {"openai_api_key", "sk-three"}}));
 
   ASSERT_TRUE(reread->remove("openai_api_key").ok());
   ASSERT_TRUE(reread->remove("openai_api_key").ok());
@@ -247,6 +261,11 @@ TEST(FileCredentialBackend, DamagedFileIsReportedAndLeftUntouched) {
           auto got = store->get("google_api_key");
           return got ? Result<void>{} : got.error();
         }(),
+        [&]() -> Result<void> {
+          const std::string asked[] = {"google_api_key", "anthropic_api_key"};
+          auto got = store->get_many(asked);
+          return got ? Result<void>{} : got.error();
+        }(),
         store->set("anthropic_api_key", "sk-ant-new"),
         store->remove("openai_api_key"),
         store->check(),
@@ -300,6 +319,42 @@ TEST_F(ServiceFixture, AHealthyKeyringIsChosenOnceAndUsed) {
   EXPECT_EQ(status.notice, "");
   EXPECT_EQ(keyring->checks, 1);
   EXPECT_FALSE(fs::exists(file.parent_path()));
+}
+
+TEST_F(ServiceFixture, SeveralKeysAreReadAtOnceEachKeyOnce) {
+  keyring->entries = {{"openai_api_key", "sk-1"}, {"google_api_key", ""}, {"sync_api_key", "not asked"}};
+  CredentialService service(std::make_unique<FakeKeyring>(keyring), file);
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;
+    CredentialValues values;
+    int reads;
+  };
+  const Case cases[] = {
+      {"none", {}, {}, 0},
+      {"one", {"openai_api_key"}, {{"openai_api_key", "sk-1"}}, 1},
+      {"absent and empty are told apart",
+       {"google_api_key", "anthropic_api_key"},
+       {{"google_api_key", ""}, {"anthropic_api_key", std::nullopt}},
+       2},
+      {"asked twice, read once",
+       {"openai_api_key", "account_session", "openai_api_key"},
+       {{"openai_api_key", "sk-1"}, {"account_session", std::nullopt}},
+       2},
+  };
+  for (const Case& c : cases) {
+    keyring->reads = 0;
+    auto got = service.get_many(c.keys);
+    ASSERT_TRUE(got.ok()) << c.name << ": " << got.error().message;
+    EXPECT_EQ(*got, c.values) << c.name;
+    EXPECT_EQ(keyring->reads, c.reads) << c.name;
+  }
+
+  keyring->failing = "could not read openai_api_key from the system keyring: the keyring holding it is locked";
+  const std::string asked[] = {"google_api_key", "openai_api_key"};
+  auto failed = service.get_many(asked);
+  ASSERT_FALSE(failed.ok());
+  EXPECT_EQ(failed.error().message, keyring->failing);
 }
 
 TEST_F(ServiceFixture, AnUnusableKeyringFallsBackToTheFileAndSaysSo) {
@@ -408,6 +463,7 @@ TEST_F(ServiceFixture, OperationsFromManyThreadsNeverOverlap) {
       for (int i = 0; i < 200; ++i) {
         EXPECT_TRUE(service.set(key, std::to_string(i)).ok());
         EXPECT_TRUE(service.get(key).ok());
+        EXPECT_TRUE(service.get_many(std::span(&key, 1)).ok());
       }
     });
   }

@@ -7,10 +7,13 @@
 #include <libsecret/secret.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "credential_store.hpp"
 #include "linux/data_paths.hpp"
@@ -79,14 +82,33 @@ GObjectPtr<SecretCollection> default_collection() {
   return collection;
 }
 
-// Another application's item that happens to use an attribute "key" too.
-const SecretSchema kOtherSchema = [] {
+SecretSchema schema_named(const char* name) {
   SecretSchema schema{};
-  schema.name = "org.example.OtherApp";
+  schema.name = name;
   schema.flags = SECRET_SCHEMA_NONE;
   schema.attributes[0] = {"key", SECRET_SCHEMA_ATTRIBUTE_STRING};
   return schema;
-}();
+}
+
+// Another application's item that happens to use an attribute "key" too.
+const SecretSchema kOtherSchema = schema_named("org.example.OtherApp");
+// The app's own, to put items where the backend never would.
+const SecretSchema kAppSchema = schema_named("app.corvanta.Credential");
+
+// Stores an item of `schema` in `collection`; a null key stores one without
+// the attribute.
+void store_item(const SecretSchema& schema, const char* collection, const char* key, const char* value) {
+  GError* error = nullptr;
+  if (key != nullptr) {
+    secret_password_store_sync(&schema, collection, "stored by the test", value, nullptr, &error, "key", key, nullptr);
+  } else {
+    secret_password_store_sync(&schema, collection, "stored by the test", value, nullptr, &error, nullptr);
+  }
+  ASSERT_EQ(error, nullptr) << error_text(error);
+}
+
+// The keyring keeps modification times in whole seconds.
+void wait_for_the_next_second() { std::this_thread::sleep_for(std::chrono::milliseconds(1100)); }
 
 // ------------------------------------------------- unlocked gnome-keyring ----
 
@@ -162,6 +184,80 @@ TEST_F(WithKeyring, OtherApplicationsItemsAreNeitherReadNorTouched) {
   EXPECT_STREQ(theirs.get(), "other-secret");
 }
 
+// One search over the schema, then per key what get() would answer: items of
+// another schema, of keys not asked for, or without a key are passed over.
+TEST_F(WithKeyring, ReadsSeveralKeysAtOnceAsOneByOne) {
+  // First: storing replaces any item whose attributes include the new one's,
+  // and every item of the schema includes these.
+  store_item(kAppSchema, SECRET_COLLECTION_DEFAULT, nullptr, "no key at all");
+  ASSERT_TRUE(backend->set("openai_api_key", "sk-openai").ok());
+  ASSERT_TRUE(backend->set("google_api_key", "").ok());
+  ASSERT_TRUE(backend->set("sync_api_key", "not asked").ok());
+  store_item(kOtherSchema, SECRET_COLLECTION_DEFAULT, "anthropic_api_key", "theirs");
+
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;
+    CredentialValues values;
+  };
+  const Case cases[] = {
+      {"none", {}, {}},
+      {"one", {"openai_api_key"}, {{"openai_api_key", "sk-openai"}}},
+      {"several, one absent, one another application's",
+       {"google_api_key", "anthropic_api_key", "openai_api_key", "account_session"},
+       {{"google_api_key", ""},
+        {"anthropic_api_key", std::nullopt},
+        {"openai_api_key", "sk-openai"},
+        {"account_session", std::nullopt}}},
+  };
+  for (const Case& c : cases) {
+    auto got = backend->get_many(c.keys);
+    ASSERT_TRUE(got.ok()) << c.name << ": " << error_of(got);
+    EXPECT_EQ(*got, c.values) << c.name;
+    for (const std::string& key : c.keys) {
+      EXPECT_EQ(got->at(key), *backend->get(key)) << c.name << ": " << key;
+    }
+  }
+
+  for (const char* key : {"openai_api_key", "google_api_key", "sync_api_key"}) {
+    ASSERT_TRUE(backend->remove(key).ok());
+  }
+  GError* error = nullptr;
+  secret_password_clear_sync(&kOtherSchema, nullptr, &error, "key", "anthropic_api_key", nullptr);
+  ASSERT_EQ(error, nullptr) << error_text(error);
+  secret_password_clear_sync(&kAppSchema, nullptr, &error, nullptr);
+  ASSERT_EQ(error, nullptr) << error_text(error);
+}
+
+// The session collection holds a second item for the key; whichever was
+// written last is read, by get() and get_many() alike, wherever it lies.
+// (gnome-keyring lists the newest first; other keyrings need not.)
+TEST_F(WithKeyring, TheNewestOfTwoItemsForAKeyWins) {
+  const char* const key = "anthropic_oauth_token";
+  const std::string asked[] = {key};
+  const auto expect_read = [&](const std::string& expected) {
+    auto one = backend->get(key);
+    ASSERT_TRUE(one.ok()) << error_of(one);
+    EXPECT_EQ(*one, expected) << "get()";
+    auto many = backend->get_many(asked);
+    ASSERT_TRUE(many.ok()) << error_of(many);
+    EXPECT_EQ(*many, (CredentialValues{{key, expected}})) << "get_many()";
+  };
+
+  ASSERT_TRUE(backend->set(key, "in the default, older").ok());
+  wait_for_the_next_second();
+  store_item(kAppSchema, SECRET_COLLECTION_SESSION, key, "in the session, newer");
+  ASSERT_EQ(g_list_length(items_with("app.corvanta.Credential", key).get()), 2U);
+  expect_read("in the session, newer");
+
+  wait_for_the_next_second();
+  ASSERT_TRUE(backend->set(key, "in the default, newest").ok());
+  expect_read("in the default, newest");
+
+  ASSERT_TRUE(backend->remove(key).ok());
+  EXPECT_EQ(g_list_length(items_with("app.corvanta.Credential", key).get()), 0U);
+}
+
 TEST_F(WithKeyring, TheServiceChoosesTheKeyringAndWritesNoFile) {
   const fs::path file = fs::path(std::getenv("HOME")) / "unused" / "credentials.json";
   CredentialService service(std::move(backend), file);
@@ -202,6 +298,22 @@ TEST_F(LockedKeyring, IsReportedInsteadOfReadingAsEmpty) {
             "could not delete openai_api_key from the system keyring: the keyring holding it is locked");
   EXPECT_EQ(g_list_length(items_with("app.corvanta.Credential", "openai_api_key").get()), 1U) << "nothing was deleted";
 
+  // Several at once: a key held only in the locked collection fails the
+  // call; a locked item of a key not asked for does not.
+  store_item(kAppSchema, SECRET_COLLECTION_SESSION, "google_api_key", "AIza-unlocked");
+  const std::string with_locked[] = {"google_api_key", "openai_api_key"};
+  EXPECT_EQ(error_of(backend->get_many(with_locked)),
+            "could not read openai_api_key from the system keyring: the keyring holding it is locked");
+  const std::string without_locked[] = {"google_api_key", "anthropic_api_key"};
+  auto readable = backend->get_many(without_locked);
+  ASSERT_TRUE(readable.ok()) << error_of(readable);
+  EXPECT_EQ(*readable, (CredentialValues{{"google_api_key", "AIza-unlocked"}, {"anthropic_api_key", std::nullopt}}));
+  // An unlocked item for the key is read, however old the locked one.
+  store_item(kAppSchema, SECRET_COLLECTION_SESSION, "openai_api_key", "sk-unlocked");
+  auto unlocked = backend->get_many(with_locked);
+  ASSERT_TRUE(unlocked.ok()) << error_of(unlocked);
+  EXPECT_EQ(unlocked->at("openai_api_key"), "sk-unlocked");
+
   const fs::path file = fs::path(std::getenv("HOME")) / "data" / "credentials.json";
   CredentialService service(std::move(backend), file);
   ::testing::internal::CaptureStderr();
@@ -229,6 +341,12 @@ TEST_F(NoSecretService, TheBackendSaysWhyItCannotWork) {
   EXPECT_EQ(error_of(backend->check()), unreachable);
   EXPECT_EQ(error_of(backend->get("google_api_key")),
             "could not read google_api_key from the system keyring: " + unreachable);
+  const std::string one[] = {"google_api_key"};
+  EXPECT_EQ(error_of(backend->get_many(one)), "could not read google_api_key from the system keyring: " + unreachable);
+  const std::string three[] = {"google_api_key", "openai_api_key", "account_session"};
+  EXPECT_EQ(
+      error_of(backend->get_many(three)),
+      "could not read google_api_key, openai_api_key and account_session from the system keyring: " + unreachable);
   EXPECT_EQ(error_of(backend->set("google_api_key", "AIza-secret")),
             "could not store google_api_key in the system keyring: " + unreachable);
   EXPECT_EQ(error_of(backend->remove("google_api_key")),
@@ -326,6 +444,13 @@ TEST(UnresponsiveKeyring, GivesUpAtTheDeadlineAndTheServiceFallsBack) {
 
   EXPECT_EQ(error_of(backend->check()),
             "the system keyring (Secret Service) cannot be reached: it did not answer within 300 ms");
+  const std::string asked[] = {"openai_api_key", "google_api_key"};
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(error_of(backend->get_many(asked)),
+            "could not read openai_api_key and google_api_key from the system keyring: the system keyring (Secret "
+            "Service) cannot be reached: it did not answer within 300 ms");
+  // A deadline per key would have waited twice.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(600));
 
   const fs::path file = fs::path(std::getenv("HOME")) / "data" / "credentials.json";
   CredentialService service(std::move(backend), file);

@@ -5,9 +5,13 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
+#include <map>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "linux/gobject_ptr.hpp"
 
@@ -28,6 +32,40 @@ const SecretSchema* credential_schema() {
 HashTablePtr attributes_for(std::string_view key) {
   const std::string text(key);
   return HashTablePtr(secret_attributes_build(credential_schema(), "key", text.c_str(), nullptr));
+}
+
+// The value of one key from the items that hold it, found with their
+// secrets loaded. A locked item would otherwise read as "no value"; that is
+// an error. Should two collections hold the key, the newest item wins.
+Result<std::optional<std::string>> value_of(std::span<SecretItem* const> items) {
+  SecretItem* newest = nullptr;
+  bool any_locked = false;
+  for (SecretItem* item : items) {
+    if (secret_item_get_locked(item)) {
+      any_locked = true;
+    } else if (newest == nullptr || secret_item_get_modified(item) > secret_item_get_modified(newest)) {
+      newest = item;
+    }
+  }
+  if (newest == nullptr) {
+    if (any_locked) return make_error("the keyring holding it is locked");
+    return std::optional<std::string>{};
+  }
+  SecretValuePtr value(secret_item_get_secret(newest));
+  if (!value) return make_error("the keyring did not hand over the secret");
+  gsize length = 0;
+  const gchar* bytes = secret_value_get(value.get(), &length);
+  return std::optional<std::string>{std::string(bytes, length)};
+}
+
+// "a", "a and b", "a, b and c".
+std::string listed(std::span<const std::string> keys) {
+  std::string text;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (i > 0) text += i + 1 == keys.size() ? " and " : ", ";
+    text += keys[i];
+  }
+  return text;
 }
 
 // libsecret's blocking calls wait on D-Bus replies and on prompts, and a
@@ -87,30 +125,48 @@ class SecretServiceBackend final : public CredentialBackend {
     Deadline deadline(deadline_);
     auto service = connect(deadline);
     if (!service) return make_error(failed + service.error().message);
-    auto items = search(service->get(), key, SECRET_SEARCH_LOAD_SECRETS, deadline);
+    auto items = search(service->get(), attributes_for(key), SECRET_SEARCH_LOAD_SECRETS, deadline);
+    if (!items) return make_error(failed + items.error().message);
+    std::vector<SecretItem*> holding;
+    for (GList* node = items->get(); node != nullptr; node = node->next) {
+      holding.push_back(static_cast<SecretItem*>(node->data));
+    }
+    auto value = value_of(holding);
+    if (!value) return make_error(failed + value.error().message);
+    return value;
+  }
+
+  // One search over every item of the schema, then each key's items chosen
+  // from as get() chooses: a page that needs several keys waits for the
+  // keyring once instead of once per key.
+  Result<CredentialValues> get_many(std::span<const std::string> keys) override {
+    const std::string failed = "could not read " + listed(keys) + " from the system keyring: ";
+    Deadline deadline(deadline_);
+    auto service = connect(deadline);
+    if (!service) return make_error(failed + service.error().message);
+    auto items = search(service->get(), HashTablePtr(secret_attributes_build(credential_schema(), nullptr)),
+                        SECRET_SEARCH_LOAD_SECRETS, deadline);
     if (!items) return make_error(failed + items.error().message);
 
-    // A locked item would otherwise read as "no value"; that is an error.
-    // Should two collections hold the key, the newest item wins.
-    SecretItem* newest = nullptr;
-    bool any_locked = false;
+    std::map<std::string, std::vector<SecretItem*>, std::less<>> holding;
+    for (const std::string& key : keys) holding[key];
     for (GList* node = items->get(); node != nullptr; node = node->next) {
       auto* item = static_cast<SecretItem*>(node->data);
-      if (secret_item_get_locked(item)) {
-        any_locked = true;
-      } else if (newest == nullptr || secret_item_get_modified(item) > secret_item_get_modified(newest)) {
-        newest = item;
+      const HashTablePtr attributes(secret_item_get_attributes(item));
+      const auto* key = static_cast<const char*>(g_hash_table_lookup(attributes.get(), "key"));
+      if (key == nullptr) continue;
+      if (const auto asked = holding.find(std::string_view(key)); asked != holding.end()) {
+        asked->second.push_back(item);
       }
     }
-    if (newest == nullptr) {
-      if (any_locked) return make_error(failed + "the keyring holding it is locked");
-      return std::optional<std::string>{};
+
+    CredentialValues values;
+    for (const std::string& key : keys) {
+      auto value = value_of(holding[key]);
+      if (!value) return make_error("could not read " + key + " from the system keyring: " + value.error().message);
+      values.insert_or_assign(key, std::move(value).value());
     }
-    SecretValuePtr value(secret_item_get_secret(newest));
-    if (!value) return make_error(failed + "the keyring did not hand over the secret");
-    gsize length = 0;
-    const gchar* bytes = secret_value_get(value.get(), &length);
-    return std::optional<std::string>{std::string(bytes, length)};
+    return values;
   }
 
   Result<void> set(std::string_view key, std::string_view value) override {
@@ -137,7 +193,7 @@ class SecretServiceBackend final : public CredentialBackend {
     Deadline deadline(deadline_);
     auto service = connect(deadline);
     if (!service) return make_error(failed + service.error().message);
-    auto items = search(service->get(), key, SECRET_SEARCH_NONE, deadline);
+    auto items = search(service->get(), attributes_for(key), SECRET_SEARCH_NONE, deadline);
     if (!items) return make_error(failed + items.error().message);
     // Checked first so that nothing is deleted when something cannot be.
     for (GList* node = items->get(); node != nullptr; node = node->next) {
@@ -188,11 +244,11 @@ class SecretServiceBackend final : public CredentialBackend {
     return {};
   }
 
-  Result<ObjectListPtr> search(SecretService* service, std::string_view key, SecretSearchFlags load,
+  Result<ObjectListPtr> search(SecretService* service, const HashTablePtr& attributes, SecretSearchFlags load,
                                Deadline& deadline) const {
     GError* raw = nullptr;
     const auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | load);
-    ObjectListPtr items(secret_service_search_sync(service, credential_schema(), attributes_for(key).get(), flags,
+    ObjectListPtr items(secret_service_search_sync(service, credential_schema(), attributes.get(), flags,
                                                    deadline.cancellable(), &raw));
     if (raw != nullptr) return make_error(describe(GErrorPtr(raw), deadline));
     return items;
