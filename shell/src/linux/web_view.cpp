@@ -6,6 +6,7 @@
 
 #include "build_config.hpp"
 #include "linux/external_opener.hpp"
+#include "linux/gpu_presence.hpp"
 #include "linux/test_services.hpp"
 #include "owned.hpp"
 
@@ -159,6 +160,9 @@ WebKitSettings* create_settings() {
   webkit_settings_set_allow_file_access_from_file_urls(settings, FALSE);
   webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
   webkit_settings_set_enable_write_console_messages_to_stdout(settings, build::kAutomation ? TRUE : FALSE);
+  if (!has_gpu_render_node()) {
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
   return settings;
 }
 
