@@ -9,6 +9,7 @@
 #include <random>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/random.h>
@@ -54,22 +55,23 @@ struct Refusal {
 template <class T>
 using Checked = std::variant<T, Refusal>;
 
-enum class CredentialOperation { kGet, kSet, kDelete, kStatus };
+enum class CredentialOperation { kGet, kGetMany, kSet, kDelete, kStatus };
 
 struct CommandTarget {
   std::string name;  // percent-decoded, byte for byte as sent
 };
 struct CredentialTarget {
   CredentialOperation operation;
-  std::string_view name;  // "get", "set", "delete", "status"
+  std::string_view name;  // "get", "getMany", "set", "delete", "status"
 };
 using Target = std::variant<CommandTarget, CredentialTarget>;
 
 // A credential call with its arguments decoded.
 struct CredentialCall {
   CredentialOperation operation;
-  std::string key;    // empty for status
-  std::string value;  // set only
+  std::string key;                // get, set and delete
+  std::string value;              // set only
+  std::vector<std::string> keys;  // getMany only: each asked key once
 };
 
 // Whether this caller may call at all: the Origin and the bridge token. Needs
@@ -111,6 +113,7 @@ Checked<Target> parse_target(std::string_view path) {
   if (path.starts_with(kCredentialPrefix)) {
     static constexpr std::pair<std::string_view, CredentialOperation> kOperations[] = {
         {"get", CredentialOperation::kGet},
+        {"getMany", CredentialOperation::kGetMany},  // several keys, one trip to the keyring
         {"set", CredentialOperation::kSet},
         {"delete", CredentialOperation::kDelete},
         {"status", CredentialOperation::kStatus},
@@ -146,10 +149,42 @@ Checked<std::string> string_argument(const CredentialTarget& target, const json&
   return found->get<std::string>();
 }
 
+// The list of credential keys `member`, each key once, or the refusal naming
+// the first entry that is not one (`keys[1]`).
+Checked<std::vector<std::string>> key_list_argument(const CredentialTarget& target, const json& args,
+                                                    const char* member) {
+  const auto found = args.find(member);
+  if (found == args.end()) return Refusal{400, credential_argument_missing_error(target.name, member)};
+  if (!found->is_array()) {
+    return Refusal{
+        400, credential_argument_wrong_type_error(target.name, member, expected_type(json::value_t::array), *found)};
+  }
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < found->size(); ++i) {
+    const json& entry = (*found)[i];
+    if (!entry.is_string()) {
+      const std::string argument = std::string(member) + "[" + std::to_string(i) + "]";
+      return Refusal{400, credential_argument_wrong_type_error(target.name, argument,
+                                                               expected_type(json::value_t::string), entry)};
+    }
+    const auto& key = entry.get_ref<const std::string&>();
+    if (!is_credential_key(key)) return Refusal{400, not_a_credential_key_error(key)};
+    // At most one entry per credential key is kept, however long the list.
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+  }
+  return keys;
+}
+
 Checked<CredentialCall> decode_credential_args(const CredentialTarget& target, const json& args) {
   if (!args.is_object()) return Refusal{400, credential_arguments_not_an_object_error(target.name, args)};
-  CredentialCall call{target.operation, {}, {}};
+  CredentialCall call{target.operation, {}, {}, {}};
   if (target.operation == CredentialOperation::kStatus) return call;
+  if (target.operation == CredentialOperation::kGetMany) {
+    auto keys = key_list_argument(target, args, "keys");
+    if (auto* refused = std::get_if<Refusal>(&keys)) return std::move(*refused);
+    call.keys = std::get<std::vector<std::string>>(std::move(keys));
+    return call;
+  }
 
   auto key = string_argument(target, args, "key");
   if (auto* refused = std::get_if<Refusal>(&key)) return std::move(*refused);
@@ -178,6 +213,13 @@ IpcResponse run_credential_call(CredentialService& store, const CredentialCall& 
       auto found = store.get(call.key);
       if (!found) return error_response(500, found.error().message);
       return IpcResponse{200, dump(json{{"value", *found ? json(**found) : json(nullptr)}})};
+    }
+    case CredentialOperation::kGetMany: {
+      auto found = store.get_many(call.keys);
+      if (!found) return error_response(500, found.error().message);
+      json values = json::object();
+      for (const auto& [key, value] : *found) values[key] = value ? json(*value) : json(nullptr);
+      return IpcResponse{200, dump(json{{"values", std::move(values)}})};
     }
     case CredentialOperation::kSet:
       return done_or_error(store.set(call.key, call.value));

@@ -1,13 +1,13 @@
 #pragma once
 // Everything the page asks of the native side arrives here as one request to
 // the IPC scheme: POST ipc://localhost/cmd/<name> with the JSON arguments, or
-// POST ipc://localhost/credential/<get|set|delete|status>. The router checks
-// the caller before anything runs: the Origin must be exactly an allowed one
-// and the request must carry the bridge token that only the app's main frame
-// was given. Answers are JSON: status 200 with the result, or an error status
-// with {"error": "<text>"}; a streamed answer (`chat_local` with `stream`) is
-// status 200 with the server's content type and a body that arrives in
-// pieces, through a sink the backend opens. Error statuses:
+// POST ipc://localhost/credential/<get|getMany|set|delete|status>. The router
+// checks the caller before anything runs: the Origin must be exactly an
+// allowed one and the request must carry the bridge token that only the app's
+// main frame was given. Answers are JSON: status 200 with the result, or an
+// error status with {"error": "<text>"}; a streamed answer (`chat_local` with
+// `stream`) is status 200 with the server's content type and a body that
+// arrives in pieces, through a sink the backend opens. Error statuses:
 //   403 origin or token refused, or a command of a configured command group
 //       (built-in and plug-in commands; none is granted)
 //   404 unknown command or route      405 not POST

@@ -129,6 +129,8 @@ TEST(IpcRobustness, MalformedBodiesGetErrorsNotCrashes) {
       R"({"url":"u","model":"m","messages":[],"apiKey":{"k":1}})",
       R"({"key":{"a":1},"value":[]})",
       R"({"key":"openai_api_key","value":7})",
+      R"({"keys":[null,{},[],"openai_api_key",-0,1e400]})",
+      R"({"keys":["openai_api_key","openai_api_key","google_api_key"],"keys":"twice"})",
       R"({"url":"a","url":1})",
       repeated("[", 10000),
       repeated("[", 10000) + repeated("]", 10000),
@@ -138,6 +140,7 @@ TEST(IpcRobustness, MalformedBodiesGetErrorsNotCrashes) {
       json{{"url", url}, {"model", "m"}, {"messages", json::array({megabyte, megabyte})}, {"apiKey", megabyte}}.dump(),
       json{{"key", megabyte}, {"value", megabyte}}.dump(),
       json{{"key", "openai_api_key"}, {"value", megabyte}}.dump(),
+      json{{"keys", json(std::size_t{100000}, "openai_api_key")}}.dump(),
       "{\"model\":\"\xFF\xFE\"}",
       "{\"model\":\"\xC0\xAF\"}",
       "{\"model\":\"\xED\xA0\x80\"}",
@@ -159,8 +162,8 @@ TEST(IpcRobustness, MalformedBodiesGetErrorsNotCrashes) {
   }
 
   Batch batch;
-  for (const char* path :
-       {"/cmd/chat_local", "/cmd/scan_local_ai", "/credential/set", "/credential/get", "/credential/status"}) {
+  for (const char* path : {"/cmd/chat_local", "/cmd/scan_local_ai", "/credential/set", "/credential/get",
+                           "/credential/getMany", "/credential/status"}) {
     for (const std::string& body : bodies) batch.requests.push_back(harness->request(path, body));
   }
   send(*harness, batch);
@@ -200,6 +203,7 @@ void mutate(std::string& text, std::mt19937& random) {
                                                       "chat_local",
                                                       "\"url\":",
                                                       "\"key\":",
+                                                      "\"keys\":",
                                                       "\"apiKey\":null",
                                                       "\"messages\":[]",
                                                       "\xF0\x9F\x98"};
@@ -272,7 +276,8 @@ json random_value(std::mt19937& random, int depth = 0) {  // NOLINT(misc-no-recu
 // mutated request gets past parsing and reaches argument decoding and the
 // command bodies.
 void mutate_json(std::string& body, std::mt19937& random) {
-  static const std::vector<std::string> kNames = {"url", "model", "messages", "apiKey", "key", "value", "URL", ""};
+  static const std::vector<std::string> kNames = {"url",  "model", "messages", "apiKey", "key",
+                                                  "keys", "value", "URL",      ""};
   json value = json::parse(body, nullptr, false);
   if (value.is_discarded()) return;
   if (!value.is_object() || random() % 8 == 0) {
@@ -299,6 +304,7 @@ TEST(IpcRobustness, RandomMutationsOfValidRequestsAreAlwaysAnsweredOnce) {
           "/cmd/chat_local",
           json{{"url", harness->chat_url() + "/"}, {"model", "m"}, {"messages", messages}, {"apiKey", "sk"}}.dump()),
       harness->request("/credential/get", R"({"key":"openai_api_key"})"),
+      harness->request("/credential/getMany", R"({"keys":["openai_api_key","google_api_key"]})"),
       harness->request("/credential/set", R"({"key":"google_api_key","value":"g-1"})"),
       harness->request("/credential/delete", R"({"key":"google_api_key"})"),
       harness->request("/credential/status", "{}"),

@@ -2,6 +2,8 @@
 // what commands and the credential store answer through it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -199,6 +201,8 @@ TEST_F(IpcRouterTest, RoutesOnlyTheTwoCommandsAndTheCredentialOperations) {
       {"/credential/list", 404, "no such IPC route `/credential/list`"},
       {"/credential/", 404, "no such IPC route"},
       {"/credential/GET", 404, "no such IPC route"},
+      {"/credential/getmany", 404, "no such IPC route `/credential/getmany`"},
+      {"/credential/getMany/", 404, "no such IPC route"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -310,6 +314,45 @@ TEST_F(IpcRouterTest, CredentialOperationsReachTheStore) {
   EXPECT_EQ(call(router, request("/credential/status")).status, 200);  // empty body
 }
 
+TEST_F(IpcRouterTest, GetManyAnswersEachAskedKeyOnceWithNullForAbsent) {
+  ASSERT_TRUE(credentials.set("openai_api_key", "sk-ü 1").ok());
+  ASSERT_TRUE(credentials.set("google_api_key", "").ok());
+  ASSERT_TRUE(credentials.set("sync_api_key", "not asked").ok());
+  struct Case {
+    const char* name;
+    json keys;
+    json values;
+  };
+  const Case cases[] = {
+      {"none", json::array(), json::object()},
+      {"one", {"openai_api_key"}, {{"openai_api_key", "sk-ü 1"}}},
+      {"absent as null, empty as empty",
+       {"anthropic_api_key", "google_api_key"},
+       {{"anthropic_api_key", nullptr}, {"google_api_key", ""}}},
+      {"asked twice",
+       {"openai_api_key", "account_session", "openai_api_key", "openai_api_key"},
+       {{"openai_api_key", "sk-ü 1"}, {"account_session", nullptr}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const IpcResponse response = call(router, request("/credential/getMany", json{{"keys", c.keys}}.dump()));
+    EXPECT_EQ(response.status, 200) << response.body;
+    EXPECT_EQ(json::parse(response.body, nullptr, false), json({{"values", c.values}})) << response.body;
+  }
+}
+
+TEST_F(IpcRouterTest, GetManyReportsAStoreThatCannotBeReadAsAServerError) {
+  { std::ofstream(dir.path() / "credentials.json") << "[]"; }
+  ::testing::internal::CaptureStderr();  // the notice of the file in use
+  const IpcResponse response =
+      call(router, request("/credential/getMany", R"({"keys":["openai_api_key","google_api_key"]})"));
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(response.status, 500);
+  EXPECT_EQ(error_of(response), "credential file " + (dir.path() / "credentials.json").string() +
+                                    " is damaged: it does not hold a JSON object; it was left untouched, so repair or "
+                                    "remove it to store credentials");
+}
+
 TEST_F(IpcRouterTest, CredentialArgumentsAreCheckedFirst) {
   struct Case {
     std::string path;
@@ -328,6 +371,21 @@ TEST_F(IpcRouterTest, CredentialArgumentsAreCheckedFirst) {
       {"/credential/set", R"(["openai_api_key","sk"])",
        "invalid args for `credential/set`: expected an object, found an array"},
       {"/credential/status", "[]", "invalid args for `credential/status`: expected an object, found an array"},
+      {"/credential/getMany", R"(["openai_api_key"])",
+       "invalid args for `credential/getMany`: expected an object, found an array"},
+      {"/credential/getMany", R"({"key":"openai_api_key"})",
+       "invalid args `keys` for `credential/getMany`: missing required key"},
+      {"/credential/getMany", R"({"keys":{"0":"openai_api_key"}})",
+       "invalid args `keys` for `credential/getMany`: expected an array, found an object"},
+      {"/credential/getMany", R"({"keys":[null]})",
+       "invalid args `keys[0]` for `credential/getMany`: expected a string, found null"},
+      {"/credential/getMany", R"({"keys":["openai_api_key","google_api_key",["x"]]})",
+       "invalid args `keys[2]` for `credential/getMany`: expected a string, found an array"},
+      {"/credential/getMany", R"({"keys":[""]})", "`` is not a credential key"},
+      // One entry at a time: whichever fault comes first is the one told.
+      {"/credential/getMany", R"({"keys":["OPENAI_API_KEY",7]})", "`OPENAI_API_KEY` is not a credential key"},
+      {"/credential/getMany", R"({"keys":[7,"OPENAI_API_KEY"]})",
+       "invalid args `keys[0]` for `credential/getMany`: expected a string, found a number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path + " " + c.body);
@@ -342,9 +400,11 @@ TEST_F(IpcRouterTest, CredentialArgumentsAreCheckedFirst) {
 
 TEST_F(IpcRouterTest, WithoutACredentialStoreCredentialRoutesAreUnavailable) {
   IpcRouter no_store(IpcPolicy{{kAppOrigin}, token}, dispatcher, nullptr, pool, pool);
-  for (const char* path : {"/credential/get", "/credential/set", "/credential/delete", "/credential/status"}) {
+  for (const char* path :
+       {"/credential/get", "/credential/getMany", "/credential/set", "/credential/delete", "/credential/status"}) {
     SCOPED_TRACE(path);
-    const IpcResponse response = call(no_store, request(path, R"({"key":"openai_api_key","value":"x"})"));
+    const IpcResponse response =
+        call(no_store, request(path, R"({"key":"openai_api_key","keys":["openai_api_key"],"value":"x"})"));
     EXPECT_EQ(response.status, 503);
     EXPECT_EQ(error_of(response), "the credential store is not available");
   }
