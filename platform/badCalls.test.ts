@@ -25,6 +25,7 @@ describe('credentials without a shell', () => {
     const { credentials } = await import('./credentials');
     const key = args.key as CredentialKey;
     if (operation === 'get') return credentials.get(key);
+    if (operation === 'getMany') return credentials.getMany(args.keys as CredentialKey[]);
     if (operation === 'delete') return credentials.remove(key);
     return credentials.set(key, args.value as string);
   }

@@ -12,6 +12,7 @@ export function createMemoryCredentialStore(): CredentialStore {
   const status: CredentialStatus = { backend: 'memory', fallback: true, notice: MEMORY_NOTICE };
   return {
     get: (key) => Promise.resolve(values.get(key) ?? null),
+    getMany: (keys) => Promise.resolve(Object.fromEntries(keys.map((key) => [key, values.get(key) ?? null]))),
     set: (key, value) => {
       values.set(key, value);
       return Promise.resolve();

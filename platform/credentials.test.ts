@@ -24,10 +24,12 @@ function nativeStore(values = new Map<string, string>()): FakeHandler {
     if (request.headers['x-corvanta-bridge'] !== FAKE_BRIDGE_TOKEN) {
       return sendJson(response, 403, { error: 'request refused: missing or wrong bridge token' });
     }
-    const body = JSON.parse(request.body) as { key: string; value: string };
+    const body = JSON.parse(request.body) as { key: string; value: string; keys: string[] };
     switch (request.path) {
       case '/credential/get':
         return sendJson(response, 200, { value: values.get(body.key) ?? null });
+      case '/credential/getMany':
+        return sendJson(response, 200, { values: Object.fromEntries(body.keys.map((key) => [key, values.get(key) ?? null])) });
       case '/credential/set':
         values.set(body.key, body.value);
         return sendJson(response, 200, {});
@@ -84,6 +86,19 @@ describe('credential store over the native bridge', () => {
     expect(bridge.server.requests.every((r) => r.headers['content-type'] === 'application/json')).toBe(true);
   });
 
+  test('reads several values in one call, an absent one as null', async () => {
+    bridge = await installFakeBridge(nativeStore(new Map([['openai_api_key', 'sk-o'], ['google_api_key', '']])));
+    const { credentials } = await load();
+    await expect(credentials.getMany(['openai_api_key', 'anthropic_api_key', 'google_api_key'])).resolves.toEqual({
+      openai_api_key: 'sk-o',
+      anthropic_api_key: null,
+      google_api_key: '',
+    });
+    expect(bridge.server.requests.map((r) => [r.path, r.body])).toEqual([
+      ['/credential/getMany', '{"keys":["openai_api_key","anthropic_api_key","google_api_key"]}'],
+    ]);
+  });
+
   test('rejects with the native error text', async () => {
     // What the shell answers while the keyring is locked.
     const locked = {
@@ -102,13 +117,18 @@ describe('credential store over the native bridge', () => {
     ['get', '{"value":5}'],
     ['get', '{}'],
     ['get', '[]'],
+    ['getMany', '{"values":{"private_server_key":7}}'],
+    ['getMany', '{"values":{}}'],
+    ['getMany', '{"values":["x"]}'],
+    ['getMany', '{"value":"x"}'],
     ['status', '{"backend":"file"}'],
     ['status', '{"backend":"file","fallback":"yes","notice":""}'],
     ['status', 'null'],
   ] as const)('refuses a damaged %s reply %s', async (operation, body) => {
     bridge = await installFakeBridge((_request, response) => sendText(response, 200, body, 'application/json'));
     const { credentials } = await load();
-    const call = operation === 'get' ? credentials.get('private_server_key') : credentials.status();
+    const call =
+      operation === 'get' ? credentials.get('private_server_key') : operation === 'getMany' ? credentials.getMany(['private_server_key']) : credentials.status();
     await expect(call).rejects.toBe(`Malformed reply from the credential store (${operation})`);
   });
 });
@@ -126,6 +146,10 @@ describe('in-memory stand-in without a native shell', () => {
     await credentials.remove('anthropic_api_key');
     await expect(credentials.get('anthropic_api_key')).resolves.toBeNull();
     await expect(credentials.get('account_session-code-verifier')).resolves.toBe('verifier');
+    await expect(credentials.getMany(['anthropic_api_key', 'account_session-code-verifier'])).resolves.toEqual({
+      anthropic_api_key: null,
+      'account_session-code-verifier': 'verifier',
+    });
 
     const status = await credentials.status();
     expect(status).toMatchObject({ backend: 'memory', fallback: true });
@@ -152,15 +176,20 @@ describe('in-memory stand-in without a native shell', () => {
 });
 
 describe('unknown keys', () => {
-  const operations = ['get', 'set', 'remove'] as const;
+  const operations = ['get', 'getMany', 'set', 'remove'] as const;
   test.each(operations.flatMap((operation) => ['selected_model', 'OPENAI_API_KEY', ''].map((key) => [operation, key] as const)))(
     '%s(%j) is refused before any call',
     async (operation, key) => {
       bridge = await installFakeBridge(nativeStore());
       const { credentials } = await load();
       const unknownKey = key as CredentialKey;
-      const call =
-        operation === 'set' ? credentials.set(unknownKey, 'v') : operation === 'get' ? credentials.get(unknownKey) : credentials.remove(unknownKey);
+      const calls = {
+        get: () => credentials.get(unknownKey),
+        getMany: () => credentials.getMany(['openai_api_key', unknownKey]),
+        set: () => credentials.set(unknownKey, 'v'),
+        remove: () => credentials.remove(unknownKey),
+      };
+      const call = calls[operation]();
       await expect(call).rejects.toBe(`\`${key}\` is not a credential key`);
       expect(bridge.server.requests).toEqual([]);
     },

@@ -6,11 +6,11 @@ import { getBridge, type NativeBridge } from './bridge';
 import { errorTexts, expectedType } from './contract';
 import { isCredentialKey, type CredentialKey } from './credentialKeys';
 import { createMemoryCredentialStore } from './credentialStandIn';
-import type { CredentialStatus, CredentialStore } from './credentialTypes';
+import type { CredentialStatus, CredentialStore, CredentialValues } from './credentialTypes';
 import { fail } from './errorText';
 import { callNative } from './ipc';
 
-export type { CredentialStatus, CredentialStore } from './credentialTypes';
+export type { CredentialStatus, CredentialStore, CredentialValues } from './credentialTypes';
 export { CREDENTIAL_KEYS, isCredentialKey, type CredentialKey } from './credentialKeys';
 
 let standIn: CredentialStore | null = null;
@@ -37,6 +37,17 @@ const native = {
     if (value !== null && typeof value !== 'string') return malformed('get');
     return value;
   },
+  async getMany(bridge: NativeBridge, keys: readonly CredentialKey[]): Promise<CredentialValues> {
+    const values = field(await callNative(bridge, 'credential/getMany', { keys }), 'values');
+    if (typeof values !== 'object' || values === null || Array.isArray(values)) return malformed('getMany');
+    const found: CredentialValues = {};
+    for (const key of keys) {
+      const value = (values as Record<string, unknown>)[key];
+      if (value !== null && typeof value !== 'string') return malformed('getMany');
+      found[key] = value;
+    }
+    return found;
+  },
   async status(bridge: NativeBridge): Promise<CredentialStatus> {
     const reply = await callNative(bridge, 'credential/status', {});
     const backend = field(reply, 'backend');
@@ -51,7 +62,7 @@ const native = {
 
 // Arguments are checked before anything is called, in the shell's order and
 // with its texts, so a bad call reads the same with or without the shell.
-type Operation = 'get' | 'set' | 'delete';
+type Operation = 'get' | 'set' | 'delete' | 'getMany';
 
 function notAString(operation: Operation, argument: string, value: unknown): string | null {
   if (value === undefined) return errorTexts.credentialArgumentMissing(operation, argument);
@@ -63,11 +74,29 @@ function badKey(operation: Operation, key: unknown): string | null {
   return notAString(operation, 'key', key) ?? (isCredentialKey(key) ? null : errorTexts.notACredentialKey(String(key)));
 }
 
+function badKeyList(keys: unknown): string | null {
+  if (keys === undefined) return errorTexts.credentialArgumentMissing('getMany', 'keys');
+  if (!Array.isArray(keys)) return errorTexts.credentialArgumentWrongType('getMany', 'keys', expectedType('array'), keys);
+  for (const [i, key] of (keys as unknown[]).entries()) {
+    const refused = notAString('getMany', `keys[${i}]`, key) ?? (isCredentialKey(key) ? null : errorTexts.notACredentialKey(String(key)));
+    if (refused !== null) return refused;
+  }
+  return null;
+}
+
 export async function getCredential(key: CredentialKey): Promise<string | null> {
   const refused = badKey('get', key);
   if (refused !== null) return fail(refused);
   const bridge = getBridge();
   return bridge ? native.get(bridge, key) : getStandIn().get(key);
+}
+
+/** Several values in one trip to the store: one member per key asked. */
+export async function getCredentials(keys: readonly CredentialKey[]): Promise<CredentialValues> {
+  const refused = badKeyList(keys);
+  if (refused !== null) return fail(refused);
+  const bridge = getBridge();
+  return bridge ? native.getMany(bridge, keys) : getStandIn().getMany(keys);
 }
 
 export async function setCredential(key: CredentialKey, value: string): Promise<void> {
@@ -94,6 +123,7 @@ export async function credentialStatus(): Promise<CredentialStatus> {
 /** The same operations as one object, for code that takes a store as a dependency. */
 export const credentials: CredentialStore = {
   get: getCredential,
+  getMany: getCredentials,
   set: setCredential,
   remove: removeCredential,
   status: credentialStatus,

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
 import { FAKE_BRIDGE_TOKEN, installFakeBridge, type FakeBridge } from '../testing/fakeBridge';
 import { sendJson, type FakeHandler } from '../testing/fakeHttpServer';
-import { CREDENTIAL_SETTINGS, getSetting, setSetting, useCredentialStore } from './sqlite';
+import { CREDENTIAL_SETTINGS, getSetting, getSettings, setSetting, useCredentialStore } from './sqlite';
 import { resetStore, useFreshStore, type FreshStore } from '../testing/freshStore';
 
 let store: FreshStore;
@@ -25,8 +25,11 @@ async function nativeCredentials(values: Map<string, string>, failWith?: string)
   const handler: FakeHandler = (request, response) => {
     if (request.headers['x-corvanta-bridge'] !== FAKE_BRIDGE_TOKEN) return sendJson(response, 403, { error: 'bad token' });
     if (failWith) return sendJson(response, 500, { error: failWith });
-    const { key, value } = JSON.parse(request.body) as { key: string; value: string };
+    const { key, value, keys } = JSON.parse(request.body) as { key: string; value: string; keys: string[] };
     if (request.path === '/credential/get') return sendJson(response, 200, { value: values.get(key) ?? null });
+    if (request.path === '/credential/getMany') {
+      return sendJson(response, 200, { values: Object.fromEntries(keys.map((k) => [k, values.get(k) ?? null])) });
+    }
     if (request.path === '/credential/set') values.set(key, value);
     return sendJson(response, 200, {});
   };
@@ -127,5 +130,42 @@ describe('credential settings', () => {
     bridge = await nativeCredentials(values, 'keyring is locked');
     await expect(getSetting('anthropic_oauth_token')).rejects.toThrow(/credential store: keyring is locked/);
     expect(store.storage.getItem('cv_settings_anthropic_oauth_token')).toBe('oauth-legacy');
+  });
+});
+
+describe('several settings at once', () => {
+  test('plain ones from local storage, credentials in one trip to the store, a legacy copy moved on the way', async () => {
+    const values = new Map([['openai_api_key', 'sk-o']]);
+    bridge = await nativeCredentials(values);
+    store.storage.setItem('cv_settings_selected_model', 'gpt-4o');
+    store.storage.setItem('cv_settings_google_api_key', 'AIza-legacy');
+
+    expect(await getSettings(['selected_model', 'openai_api_key', 'anthropic_api_key', 'google_api_key', 'openai_api_key'])).toEqual({
+      selected_model: 'gpt-4o',
+      openai_api_key: 'sk-o',
+      anthropic_api_key: null,
+      google_api_key: 'AIza-legacy',
+    });
+    expect(values.get('google_api_key')).toBe('AIza-legacy');
+    expect(store.storage.getItem('cv_settings_google_api_key')).toBeNull();
+    expect(bridge.server.requests.map((r) => [r.path, r.body])).toEqual([
+      ['/credential/getMany', '{"keys":["openai_api_key","anthropic_api_key","google_api_key"]}'],
+      ['/credential/set', '{"key":"google_api_key","value":"AIza-legacy"}'],
+    ]);
+  });
+
+  test('a read begun after a save of one of the keys sees the saved value', async () => {
+    const save = setSetting('anthropic_api_key', 'sk-ant-new');
+    const read = getSettings(['anthropic_api_key', 'openai_api_key']);
+    await save;
+    expect(await read).toEqual({ anthropic_api_key: 'sk-ant-new', openai_api_key: null });
+  });
+
+  test('a failing store fails the read with a message naming the keys, and local storage is never used', async () => {
+    bridge = await nativeCredentials(new Map(), 'Secret Service unavailable');
+    await expect(getSettings(['openai_api_key', 'google_api_key'])).rejects.toThrow(
+      'Could not read openai_api_key, google_api_key from the credential store: Secret Service unavailable',
+    );
+    expect(store.storage.length).toBe(0);
   });
 });

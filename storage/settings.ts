@@ -24,6 +24,19 @@ export async function getSetting(key: string): Promise<string | null> {
   return readKey(SETTINGS_PREFIX + key);
 }
 
+/**
+ * Several settings at once, each as getSetting gives it. The credential
+ * settings among them are read from the credential store in one trip.
+ */
+export async function getSettings<K extends string>(keys: readonly K[]): Promise<Record<K, string | null>> {
+  for (const key of keys) checkKey(key);
+  const credentialKeys = [...new Set<string>(keys)].filter(isCredentialSetting);
+  const fromStore = credentialKeys.length > 0 ? await inOrderAll(credentialKeys, () => readCredentials(credentialKeys)) : {};
+  const found = {} as Record<K, string | null>;
+  for (const key of keys) found[key] = isCredentialSetting(key) ? (fromStore[key] ?? null) : readKey(SETTINGS_PREFIX + key);
+  return found;
+}
+
 /** Stores the text, replacing any earlier value. */
 export async function setSetting(key: string, value: string): Promise<void> {
   checkKey(key);
@@ -38,7 +51,19 @@ function checkKey(key: unknown): asserts key is string {
 
 async function readCredential(key: CredentialSetting): Promise<string | null> {
   const store = getCredentialStore();
-  const stored = await credentialCall(`read ${key} from`, () => store.get(key));
+  return settleLegacyCopy(key, await credentialCall(`read ${key} from`, () => store.get(key)));
+}
+
+async function readCredentials(keys: readonly CredentialSetting[]): Promise<Partial<Record<CredentialSetting, string | null>>> {
+  const store = getCredentialStore();
+  const stored = await credentialCall(`read ${keys.join(', ')} from`, () => store.getMany(keys));
+  const settled = await Promise.all(keys.map((key) => settleLegacyCopy(key, stored[key] ?? null)));
+  return Object.fromEntries(keys.map((key, i) => [key, settled[i]]));
+}
+
+/** The credential's value once a copy an earlier version left in local storage is dealt with. */
+async function settleLegacyCopy(key: CredentialSetting, stored: string | null): Promise<string | null> {
+  const store = getCredentialStore();
   const legacy = readKey(SETTINGS_PREFIX + key);
   if (stored !== null) {
     // The credential store's value wins; a leftover copy is only a key in the clear.
@@ -71,10 +96,24 @@ async function credentialCall<T>(what: string, call: () => Promise<T>): Promise<
 // a legacy value can never land after (and undo) a later save of the key.
 const pending = new Map<string, Promise<unknown>>();
 
+/** An operation on several keys, in order with the operations on each of them. */
+function inOrderAll<T>(keys: readonly string[], operation: () => Promise<T>): Promise<T> {
+  const previous = Promise.allSettled(keys.map((key) => pending.get(key) ?? Promise.resolve()));
+  const result = previous.then(operation);
+  for (const key of keys) track(key, result);
+  return result;
+}
+
 function inOrder<T>(key: string, operation: () => Promise<T>): Promise<T> {
   const previous = pending.get(key) ?? Promise.resolve();
   const result = previous.then(operation, operation);
-  const tail = result.then(
+  track(key, result);
+  return result;
+}
+
+/** The next operation on `key` waits for `operation`, whether it succeeds or fails. */
+function track(key: string, operation: Promise<unknown>): void {
+  const tail = operation.then(
     () => undefined,
     () => undefined,
   );
@@ -82,5 +121,4 @@ function inOrder<T>(key: string, operation: () => Promise<T>): Promise<T> {
   void tail.then(() => {
     if (pending.get(key) === tail) pending.delete(key);
   });
-  return result;
 }

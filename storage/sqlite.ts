@@ -4,7 +4,7 @@
 // Every other module reaches persistence through these operations only.
 
 export { useCredentialStore, useStorage } from './backend';
-export { CREDENTIAL_SETTINGS, getSetting, isCredentialSetting, setSetting, type CredentialSetting } from './settings';
+export { CREDENTIAL_SETTINGS, getSetting, getSettings, isCredentialSetting, setSetting, type CredentialSetting } from './settings';
 export { MESSAGE_CAP, clearMessages, getMessages, prepareMessageSaves, saveMessage, searchHistory, type MessageRecord, type MessageRole } from './messages';
 export { getOnlineUsageToday, incrementOnlineUsage } from './usage';
 export { appendMemoryFile, deleteMemoryFile, getMemoryFile, listMemoryStoreFiles, setMemoryFile } from './memoryFiles';
