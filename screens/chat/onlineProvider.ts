@@ -2,7 +2,7 @@
 // go with the call. Credentials are read at the moment of use and never kept.
 import { providerForModel, type ProviderId } from '../../services/conversation/models';
 import type { ProviderOptions } from '../../services/conversation/providers';
-import { getSetting } from '../../storage/sqlite';
+import { getSettings } from '../../storage/sqlite';
 
 export interface OnlineChoice {
   provider: ProviderId;
@@ -19,19 +19,15 @@ export interface StoredCredentials {
 }
 
 export async function readStoredCredentials(): Promise<StoredCredentials> {
-  // Asked all at once: each read is a trip to the system keyring.
-  const [anthropicOauthToken, openaiSessionToken, selectedModel, anthropicApiKey, openaiApiKey, googleApiKey] = await Promise.all(
-    ['anthropic_oauth_token', 'openai_session_token', 'selected_model', 'anthropic_api_key', 'openai_api_key', 'google_api_key'].map((key) =>
-      getSetting(key),
-    ),
-  );
+  // One trip to the system keyring for all of them.
+  const stored = await getSettings(['anthropic_oauth_token', 'openai_session_token', 'selected_model', 'anthropic_api_key', 'openai_api_key', 'google_api_key']);
   return {
-    anthropicOauthToken: anthropicOauthToken ?? '',
-    openaiSessionToken: openaiSessionToken ?? '',
-    selectedModel: selectedModel ?? 'auto',
-    anthropicApiKey: anthropicApiKey ?? '',
-    openaiApiKey: openaiApiKey ?? '',
-    googleApiKey: googleApiKey ?? '',
+    anthropicOauthToken: stored.anthropic_oauth_token ?? '',
+    openaiSessionToken: stored.openai_session_token ?? '',
+    selectedModel: stored.selected_model ?? 'auto',
+    anthropicApiKey: stored.anthropic_api_key ?? '',
+    openaiApiKey: stored.openai_api_key ?? '',
+    googleApiKey: stored.google_api_key ?? '',
   };
 }
 
