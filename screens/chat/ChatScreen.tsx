@@ -134,7 +134,7 @@ export function ChatScreen() {
         <LiveAnswer live={state.live} list={list} loading={loading} />
       </div>
       {messages.length <= 1 && !loading && <StarterChips onSend={send} />}
-      <InputBar loading={loading} onSend={send} onStop={() => session.stop()} onCamera={() => void session.scanDocument()} onOpenTab={openTab} />
+      <InputBar loading={loading} onSend={send} onTyping={() => session.prepareToSend()} onStop={() => session.stop()} onCamera={() => void session.scanDocument()} onOpenTab={openTab} />
     </div>
   );
 }

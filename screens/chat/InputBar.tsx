@@ -13,6 +13,8 @@ const MAX_FIELD_HEIGHT = 120;
 interface InputBarProps {
   loading: boolean;
   onSend: (text: string) => void;
+  /** The user typed in the field. */
+  onTyping?: () => void;
   /** Stops the answer being produced (the stop button, or Escape in the field). */
   onStop: () => void;
   onCamera: () => void;
@@ -24,7 +26,7 @@ export function showMobileAppNotice(feature: string): void {
   showAlert('Mobile app', `${feature} is available in the mobile app. Download Corvanta for Android or iOS!`);
 }
 
-export function InputBar({ loading, onSend, onStop, onCamera, onOpenTab }: InputBarProps) {
+export function InputBar({ loading, onSend, onTyping, onStop, onCamera, onOpenTab }: InputBarProps) {
   const [text, setText] = useState('');
   const [menuOpen, setMenuOpen] = useState(false);
   const field = useRef<HTMLTextAreaElement>(null);
@@ -82,7 +84,10 @@ export function InputBar({ loading, onSend, onStop, onCamera, onOpenTab }: Input
         placeholder="Ask anything..."
         aria-label="Message"
         value={text}
-        onInput={(event) => setText(event.currentTarget.value)}
+        onInput={(event) => {
+          setText(event.currentTarget.value);
+          onTyping?.();
+        }}
         onKeyDown={(event) => {
           if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
             event.preventDefault();

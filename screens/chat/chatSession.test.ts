@@ -18,13 +18,14 @@ import {
   saveMessage,
   setMemoryFile,
   setSetting,
+  useCredentialStore,
   type MessageRecord,
 } from '../../storage/sqlite';
 import { closedPort, type FakeHandler, type RecordedRequest } from '../../testing/fakeHttpServer';
 import { hang, replyJson, replyText, startFakeService, type FakeService } from '../../testing/fakeService';
 import { drop, replyStream, sse } from '../../testing/fakeStreamingServer';
 import { resetStore, useFreshStore, type FreshStore } from '../../testing/freshStore';
-import { createChatSession, type ChatSession } from './chatSession';
+import { READ_AHEAD_MS, createChatSession, type ChatSession } from './chatSession';
 import type { DisplayMessage } from './displayMessage';
 import { WELCOME_TEXT } from './welcome';
 
@@ -230,6 +231,61 @@ describe('online route', () => {
     ]);
     expect(await getMemoryFile('2025-03-01.md')).toContain('Q: hello there... → online');
     expect((await getTodayRawLog()).map((e) => e.type)).toEqual(['user', 'assistant']);
+  });
+
+  describe('credentials read while the user types', () => {
+    /** Counts the reads that reach the credential store; `failFirst` makes the first one fail. */
+    function countReads(failFirst = false): () => number {
+      const inner = store.credentials;
+      let reads = 0;
+      const counted = async <T>(read: () => Promise<T>): Promise<T> => {
+        reads += 1;
+        if (failFirst && reads === 1) throw new Error('the keyring is locked');
+        return read();
+      };
+      useCredentialStore({ ...inner, get: (key) => counted(() => inner.get(key)), getMany: (keys) => counted(() => inner.getMany(keys)) });
+      return () => reads;
+    }
+
+    test('serve the next send: one read, made before it', async () => {
+      await setSetting('anthropic_api_key', 'sk-ant-typed');
+      anthropic.answer(replyJson(ANTHROPIC_REPLY));
+      const session = await startSession();
+      const reads = countReads();
+      session.prepareToSend();
+      session.prepareToSend();
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      expect(reads()).toBe(1);
+      await ask(session, 'hello');
+      expect(reads()).toBe(1);
+      expect(anthropic.only().headers['x-api-key']).toBe('sk-ant-typed');
+    });
+
+    test.each([
+      ['once they are older than the read-ahead window', () => setFixedClock(Date.parse(START) + READ_AHEAD_MS)],
+      ['once the user was on another tab', (session: ChatSession) => session.refresh()],
+    ])('are read again %s, so a key saved meanwhile is used', async (_when, meanwhile) => {
+      await setSetting('anthropic_api_key', 'sk-ant-old');
+      anthropic.answer(replyJson(ANTHROPIC_REPLY));
+      const session = await startSession();
+      session.prepareToSend();
+      await setSetting('anthropic_api_key', 'sk-ant-new');
+      await meanwhile(session);
+      await ask(session, 'hello');
+      expect(anthropic.only().headers['x-api-key']).toBe('sk-ant-new');
+    });
+
+    test('a read ahead that failed is made again at the send', async () => {
+      await setSetting('anthropic_api_key', 'sk-ant-test');
+      anthropic.answer(replyJson(ANTHROPIC_REPLY));
+      const session = await startSession();
+      const reads = countReads(true);
+      session.prepareToSend();
+      const list = await ask(session, 'hello');
+      expect(reads()).toBe(2);
+      expect(anthropic.only().headers['x-api-key']).toBe('sk-ant-test');
+      expect(lastOf(list)).toMatchObject({ content: 'From Claude.' });
+    });
   });
 
   test('with an Anthropic key: the key goes to Anthropic alone with the last 10 history entries', async () => {

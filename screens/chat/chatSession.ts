@@ -29,6 +29,12 @@ import { welcomeEntry } from './welcome';
 
 const START_MESSAGES = 50;
 const PREPARE_DELAY_MS = 1000;
+/**
+ * Credentials read while the user types serve a send within this time. The
+ * keyring answers in tens of milliseconds; read ahead, the request leaves as
+ * soon as the prompt is ready.
+ */
+export const READ_AHEAD_MS = 10_000;
 
 export interface ChatSession {
   state: ChatState;
@@ -38,6 +44,8 @@ export interface ChatSession {
   refresh(): Promise<void>;
   /** The one operation offered to the views. */
   send(text: string): Promise<void>;
+  /** The user is writing a message: what sending it will need is read ahead. */
+  prepareToSend(): void;
   /** Stops the answer being produced; what was shown of it stays. Queued texts still follow. */
   stop(): void;
   /** Resolves once no run is in progress and nothing waits in the queue. */
@@ -73,6 +81,23 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
   let started: Promise<void> | null = null;
   let idleWaiters: (() => void)[] = [];
   let stopCurrent: AbortController | null = null;
+  let readAhead: { reading: Promise<StoredCredentials>; at: number } | null = null;
+
+  function prepareToSend(): void {
+    // A busy session reads its credentials when the queued text's turn comes.
+    if (state.busy || (readAhead && nowMs() - readAhead.at < READ_AHEAD_MS)) return;
+    readAhead = { reading: credentialsInAdvance(), at: nowMs() };
+  }
+
+  /** The credentials read ahead, once, while fresh; a read that failed is made again. */
+  function takeReadAhead(): Promise<StoredCredentials> | null {
+    const ahead = readAhead;
+    readAhead = null;
+    if (!ahead || nowMs() - ahead.at >= READ_AHEAD_MS) return null;
+    const reading = ahead.reading.catch(() => readStoredCredentials());
+    reading.catch(() => undefined);
+    return reading;
+  }
 
   function settleIdle(): void {
     const waiters = idleWaiters;
@@ -154,7 +179,7 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     const item: PendingText = { text, entryId: entry.id };
     // An answer that starts at once needs its credentials soon: the keyring is
     // asked now, while the message is stored and the answer is prepared.
-    if (!state.busy) item.credentials = credentialsInAdvance();
+    if (!state.busy) item.credentials = takeReadAhead() ?? credentialsInAdvance();
     try {
       await saveMessage('user', text);
     } catch (error) {
@@ -225,6 +250,8 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
   }
 
   async function refresh(): Promise<void> {
+    // Back from another tab, where the keys may have changed.
+    readAhead = null;
     if (!state.initialised.value) return;
     await applyStatusLabelRule(state);
     try {
@@ -248,6 +275,7 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     start: () => (started ??= startOnce()),
     refresh,
     send,
+    prepareToSend,
     stop: () => stopCurrent?.abort(),
     scanDocument,
     whenIdle: () => (state.busy ? new Promise<void>((resolve) => idleWaiters.push(resolve)) : Promise.resolve()),

@@ -1,5 +1,6 @@
 // Which provider and model an online answer asks for, and which credentials
-// go with the call. Credentials are read at the moment of use and never kept.
+// go with the call. Credentials are read for one send (at the send, or while
+// its text is typed) and never kept beyond it.
 import { providerForModel, type ProviderId } from '../../services/conversation/models';
 import type { ProviderOptions } from '../../services/conversation/providers';
 import { getSettings } from '../../storage/sqlite';
