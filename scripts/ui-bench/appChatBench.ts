@@ -15,7 +15,8 @@
 //     2 ms: the web process's CPU time for the whole answer (it should grow
 //     with the answer, not with its square), and for the last 20 pieces of
 //     the 20 KB answer the time from a piece leaving the server to the first
-//     frame that shows it.
+//     frame that shows it, and the longest main-thread task while it streams
+//     and becomes a finished entry.
 // Usage: npx vite-node scripts/ui-bench/appChatBench.ts <app> [runs]
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync } from 'node:fs';
@@ -284,6 +285,26 @@ try {
     const seen = await session.execute<number[]>('window.__watching = false; return window.__tailSeen;');
     latencies = seen.map((at, i) => at - tailLeftAt[i]!);
   }
+  // The longest main-thread task while a 20 KB answer streams in and becomes a finished entry, in a
+  // run of its own (the probe keeps a core busy, which the CPU figures above must not include).
+  await session.execute(`
+    window.__streamTask = 0; window.__probing = true;
+    const channel = new MessageChannel();
+    let turn = performance.now();
+    channel.port1.onmessage = () => {
+      const now = performance.now();
+      window.__streamTask = Math.max(window.__streamTask, now - turn);
+      turn = now;
+      if (window.__probing) channel.port2.postMessage(0);
+    };
+    channel.port2.postMessage(0);`);
+  const streamedBefore = await session.execute<number>(`return ${answers};`);
+  await session.type('textarea[aria-label="Message"]', 'stream 20 KB');
+  await session.click('button[aria-label="Send"]');
+  await until(`return ${answers} >= ${streamedBefore + 2} && !document.querySelector('button[aria-label="Stop answer"]');`, 'the streamed answer, finished');
+  await pause(500);
+  const streamTask = await session.execute<number>('window.__probing = false; return window.__streamTask;');
+
   // For comparison: the same time spent waiting for an answer that never comes, when the page
   // draws only its busy animations (the typing dots and the ring of the stop button).
   const idleBefore = cpuMs();
@@ -298,7 +319,7 @@ try {
   );
   console.log(
     `piece → first frame showing it, last ${TAIL_PIECES} pieces of the 20 KB answer: median ${median(latencies).toFixed(0)} ms, ` +
-      `longest ${Math.max(...latencies).toFixed(0)} ms (target <= 16 ms)`,
+      `longest ${Math.max(...latencies).toFixed(0)} ms (target <= 16 ms); longest main-thread task while it streams and ends ${streamTask.toFixed(0)} ms`,
   );
 } finally {
   await session.close().catch(() => undefined);
