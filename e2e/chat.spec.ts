@@ -179,10 +179,12 @@ test.describe('chat screen', () => {
     await field(page).fill('a long one please');
     await page.getByRole('button', { name: 'Send' }).click();
     const answer = bubbles(page).last();
-    await expect(answer.getByText('The very last line.')).toBeInViewport();
+    // The answer goes on screen over several frames; the scroll to the end follows once it is all there.
+    await expect(answer.getByRole('heading', { level: 3 })).toHaveCount(40);
     expect(await answer.getByRole('heading', { level: 3 }).allTextContents()).toEqual(Array.from({ length: 40 }, (_, i) => `Section ${i}`));
     await expect(answer.locator('.cv-md-pending')).toHaveCount(0);
     await expect.poll(distanceFromEnd).toBeLessThan(2);
+    await expect(answer.getByText('The very last line.')).toBeInViewport();
     expect(errors).toEqual([]);
   });
 

@@ -4,7 +4,7 @@
 // thousand characters, and the page keeps answering input meanwhile.
 // Scrolling to the end waits until every reveal has ended, or it would stop
 // at an end that then moves on.
-import { useEffect, useState } from 'preact/hooks';
+import { useLayoutEffect, useState } from 'preact/hooks';
 
 /** What one frame puts on screen, in characters of text that still needs rendering. */
 export const REVEAL_CHARS_PER_FRAME = 3000;
@@ -69,7 +69,9 @@ export function fitInFrame(costs: readonly number[], from: number): number {
 export function useRevealedCount(costs: readonly number[], gradual: boolean): number {
   const [shown, setShown] = useState(() => (gradual ? fitInFrame(costs, 0) : costs.length));
   const count = gradual ? Math.min(Math.max(shown, 1), costs.length) : costs.length;
-  useEffect(() => {
+  // A layout effect: the reveal counts as under way from the moment its first
+  // share is on the page, before any timer (the scroll's) can run.
+  useLayoutEffect(() => {
     if (count >= costs.length) return;
     const end = beginReveal();
     const frame = requestAnimationFrame(() => setShown(fitInFrame(costs, count)));
