@@ -37,47 +37,64 @@ function renderedNow(part: string, render: MarkdownRenderer): string {
   return html;
 }
 
-/**
- * A finished answer. `newest`: the last entry in the list, which is in sight
- * at once, so its parts are rendered as they go on screen, a frame's share at
- * a time from the top; older answers' parts wait for the queue.
- */
-export function AnswerParts({ text, render, newest }: { text: string; render: MarkdownRenderer; newest: boolean }) {
-  const parts = useMemo(() => splitAnswer(text), [text]);
-  // Parts rendered before (an answer that streamed in) cost a frame nothing.
-  const costs = useMemo(() => parts.map((part) => (markdownQueue.peek(part) === undefined ? part.length : 0)), [parts]);
-  const shown = useRevealedCount(costs, newest);
-  const redraw = useRedraw();
-  return (
-    <>
-      {parts.slice(0, shown).map((part, i) => {
-        const html = newest ? renderedNow(part, render) : markdownQueue.request(part, render, redraw);
-        return <Part key={i} html={html} text={part} />;
-      })}
-    </>
-  );
+interface PartView {
+  text: string;
+  html: string | null;
 }
 
-/** An answer still arriving; `text` changes at most once per drawn frame. */
-export function LiveAnswerParts({ text, render }: { text: string; render: MarkdownRenderer }) {
+/**
+ * The parts of a finished answer. `newest`: the last entry in the list, which
+ * is in sight at once, so its parts are rendered as they go on screen, a
+ * frame's share at a time from the top (all at once when `gradual` is off);
+ * older answers' parts wait for the queue. Null text: not a finished answer.
+ */
+function useFinishedParts(text: string | null, render: MarkdownRenderer, newest: boolean, gradual: boolean): PartView[] {
+  const parts = useMemo(() => (text === null ? [] : splitAnswer(text)), [text]);
+  // Parts rendered before (an answer that streamed in) cost a frame nothing.
+  const costs = useMemo(() => parts.map((part) => (markdownQueue.peek(part) === undefined ? part.length : 0)), [parts]);
+  const shown = useRevealedCount(costs, newest && gradual);
+  const redraw = useRedraw();
+  return parts.slice(0, shown).map((part) => ({ text: part, html: newest ? renderedNow(part, render) : markdownQueue.request(part, render, redraw) }));
+}
+
+/**
+ * The parts of an answer still arriving (its text changes at most once per
+ * drawn frame): a closed part never changes, so each is rendered once and
+ * kept for the finished answer; the open last part is rendered on each
+ * frame. Null text: not an answer that is arriving.
+ */
+function useArrivingParts(text: string | null, render: MarkdownRenderer): PartView[] {
   const segmenter = useRef(createSegmenter());
   const closedHtml = useRef<string[]>([]);
+  if (text === null) return [];
   const { closed, tail } = segmenter.current.update(text);
-  // A closed part never changes: each is rendered once, and kept for the finished answer.
-  // (The parts start again only if the text was replaced rather than continued.)
+  // The parts start again only if the text was replaced rather than continued.
   if (closedHtml.current.length > closed.length) closedHtml.current = [];
   for (let i = closedHtml.current.length; i < closed.length; i++) {
     const html = render(closed[i]!);
     markdownQueue.store(closed[i]!, html);
     closedHtml.current.push(html);
   }
-  const tailHtml = render(tail);
+  return [...closed.map((part, i) => ({ text: part, html: closedHtml.current[i] ?? null })), { text: tail, html: render(tail) }];
+}
+
+/**
+ * An answer's Markdown body. One component for an answer arriving (`live`)
+ * and finished: when the last piece is in, the same parts stay on screen and
+ * only the open last one is drawn again, where a new body would lay out the
+ * whole answer once more.
+ */
+export function AnswerBody({ text, render, newest, live }: { text: string; render: MarkdownRenderer; newest: boolean; live: boolean }) {
+  const arrived = useRef(live);
+  arrived.current ||= live;
+  const arriving = useArrivingParts(live ? text : null, render);
+  // An answer that was on screen as it arrived is all there already: no reveal.
+  const finished = useFinishedParts(live ? null : text, render, newest, !arrived.current);
   return (
     <>
-      {closed.map((part, i) => (
-        <Part key={i} html={closedHtml.current[i] ?? null} text={part} />
+      {(live ? arriving : finished).map((part, i) => (
+        <Part key={i} html={part.html} text={part.text} />
       ))}
-      <Part key={closed.length} html={tailHtml} text={tail} />
     </>
   );
 }

@@ -3,12 +3,11 @@
 import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { openTab, useTabFocused } from '../frame/navigation';
 import { ChatHeader } from './ChatHeader';
+import { ConversationEntries } from './ConversationEntries';
 import { createChatSession, type ChatSession } from './chatSession';
 import type { DisplayMessage } from './displayMessage';
 import { InputBar } from './InputBar';
-import { LiveAnswer } from './LiveAnswer';
 import { loadMarkdown } from './markdownLoader';
-import { MessageBubble } from './MessageBubble';
 import { ModeStrip } from './ModeStrip';
 import { OfflineBanner } from './OfflineBanner';
 import { afterReveals, beginReveal, fitInFrame } from './reveal';
@@ -16,16 +15,6 @@ import { StarterChips } from './StarterChips';
 import './chat.css';
 
 const SCROLL_DELAY_MS = 100;
-
-/** Keys for the list: entry ids, made unique where stored records share a millisecond. */
-function keysOf(entries: readonly DisplayMessage[]): string[] {
-  const seen = new Map<string, number>();
-  return entries.map((entry) => {
-    const n = seen.get(entry.id) ?? 0;
-    seen.set(entry.id, n + 1);
-    return n === 0 ? entry.id : `${entry.id}#${n}`;
-  });
-}
 
 /**
  * Scrolls the list to its end, animated, 100 ms after the number of entries
@@ -74,7 +63,8 @@ function useOlderEntriesLater(entries: readonly DisplayMessage[], list: { curren
     if (anchor.current && element) element.scrollTop = anchor.current.top + (element.scrollHeight - anchor.current.height);
     anchor.current = null;
   });
-  useEffect(() => {
+  // A layout effect, like the reveal of an answer: under way before the scroll's timer can run.
+  useLayoutEffect(() => {
     if (waiting === 0) return;
     const end = beginReveal();
     const frame = requestAnimationFrame(() => {
@@ -119,7 +109,6 @@ export function ChatScreen() {
   const loading = state.loading.value;
   useScrollToEnd(list, messages.length);
   const from = useOlderEntriesLater(messages, list);
-  const keys = keysOf(messages);
   const send = (text: string) => void session.send(text);
 
   return (
@@ -128,10 +117,7 @@ export function ChatScreen() {
       <ModeStrip mode={state.mode.value} />
       <ChatHeader loading={loading} statusLabel={state.statusLabel.value} localBadge={state.localBadge.value} />
       <div ref={list} class="cv-message-list" role="log" aria-label="Conversation" tabIndex={0}>
-        {messages.slice(from).map((entry, i) => (
-          <MessageBubble key={keys[from + i]} entry={entry} newest={from + i === messages.length - 1} />
-        ))}
-        <LiveAnswer live={state.live} list={list} loading={loading} />
+        <ConversationEntries messages={messages} from={from} live={state.live} list={list} loading={loading} />
       </div>
       {messages.length <= 1 && !loading && <StarterChips onSend={send} />}
       <InputBar loading={loading} onSend={send} onTyping={() => session.prepareToSend()} onStop={() => session.stop()} onCamera={() => void session.scanDocument()} onOpenTab={openTab} />

@@ -6,7 +6,7 @@ import { useEffect, useRef, useState } from 'preact/hooks';
 import { openOutsidePage } from '../../platform/outsidePages';
 import { memoized } from '../ui/memoized';
 import { colors } from '../ui/theme';
-import { AnswerParts, LiveAnswerParts } from './AnswerBody';
+import { AnswerBody } from './AnswerBody';
 import { copyMessage } from './copyMessage';
 import type { DisplayMessage } from './displayMessage';
 import { markdownRenderer } from './markdownLoader';
@@ -138,7 +138,7 @@ function Bubble({ entry, newest = false, live = false }: MessageBubbleProps) {
             onContextMenu={onContextMenu}
             onClick={onAnswerClick}
           >
-            {live ? <LiveAnswerParts text={entry.content} render={render} /> : <AnswerParts text={entry.content} render={render} newest={newest} />}
+            <AnswerBody text={entry.content} render={render} newest={newest} live={live} />
           </div>
         )}
         <button type="button" class="cv-copy" aria-label={`Copy message from ${who}`} title="Copy" onClick={copy}>

@@ -81,15 +81,20 @@ function show(run: Run, entry: DisplayMessage): void {
   appendEntry(run.state, entry);
 }
 
-/** An answer's entry, marked when the user stopped it before its end. */
-function answerEntry(content: string, modelType: ModelType, model: string, stopped: boolean): DisplayMessage {
-  const entry = assistantEntry(newEntryId('ai'), content, modelType, model);
+/**
+ * An answer's entry, marked when the user stopped it before its end. It takes
+ * the id its text had while it arrived, so the view keeps the bubble it drew.
+ */
+function answerEntry(live: LiveAnswer, content: string, modelType: ModelType, model: string, stopped: boolean): DisplayMessage {
+  const entry = assistantEntry(live.id, content, modelType, model);
   if (stopped) entry.stopped = true;
   return entry;
 }
 
 /** An answer that arrives piece by piece: the growing text is drawn as the run's live entry. */
 interface LiveAnswer {
+  /** The id of the answer's entry, while it arrives and once it is complete. */
+  id: string;
   onText: (soFar: string) => void;
   signal: AbortSignal;
   /** The text drawn so far. */
@@ -98,9 +103,10 @@ interface LiveAnswer {
 
 function liveAnswer(run: Run): LiveAnswer {
   // The live entry has no model tag: which model answers is known for certain only at the end.
-  const base = assistantEntry('live', '');
+  const base = assistantEntry(newEntryId('ai'), '');
   let shown = '';
   return {
+    id: base.id,
     onText: (soFar) => {
       shown = soFar;
       run.state.live.value = { ...base, content: soFar };
@@ -118,7 +124,7 @@ function liveAnswer(run: Run): LiveAnswer {
 async function keepPartial(run: Run, live: LiveAnswer, error: unknown, modelType: ModelType, tag: string, stored: string): Promise<never> {
   const partial = error instanceof PartialAnswerError ? error.partial : live.shown();
   if (partial.trim() !== '') {
-    show(run, assistantEntry(newEntryId('ai'), partial, modelType, tag));
+    show(run, assistantEntry(live.id, partial, modelType, tag));
     await run.unsaved.save('the answer', 'assistant', partial, stored, modelType);
   }
   throw error;
@@ -209,7 +215,7 @@ async function answerOnDevice(run: Run): Promise<boolean> {
   state.statusLabel.value = `⚡ ${name}`;
   state.localBadge.value = true;
   state.mode.value = 'local';
-  show(run, answerEntry(answer, 'local', tag, stopped));
+  show(run, answerEntry(live, answer, 'local', tag, stopped));
   await yieldToPage();
   await run.unsaved.save('the answer', 'assistant', answer, tag, 'local');
   if (!stopped) await ignoringFailure(() => cacheResponse(run.text, answer, tag));
@@ -239,7 +245,7 @@ async function answerFromPrivateServer(run: Run): Promise<boolean> {
   const stored = `private:${model}`;
   run.state.statusLabel.value = `🔒 ${model}`;
   run.state.mode.value = 'online';
-  show(run, answerEntry(content, 'online', `🔒 ${model}`, stopped));
+  show(run, answerEntry(live, content, 'online', `🔒 ${model}`, stopped));
   await yieldToPage();
   await run.unsaved.save('the answer', 'assistant', content, stored, 'online');
   if (!stopped) await ignoringFailure(() => cacheResponse(run.text, content, stored));
@@ -285,7 +291,7 @@ async function answerOnline(run: Run): Promise<void> {
       console.warn('[Chat] Could not count the online answer:', errorText(error));
     }
     state.onlineCount.value += 1;
-    show(run, answerEntry(answer, 'online', response.model, stopped));
+    show(run, answerEntry(live, answer, 'online', response.model, stopped));
     await yieldToPage();
     await run.unsaved.save('the answer', 'assistant', answer, response.model, 'online');
     await yieldToPage();

@@ -1,7 +1,7 @@
-// The end of the conversation while an answer is produced: the typing
-// indicator until the first piece, then the growing answer, drawn at most
-// once per frame. Only this part redraws as pieces arrive; the list above
-// and the rest of the screen stay as they are.
+// The entries of the conversation, and at its end, while an answer is
+// produced, the typing indicator until the first piece and then the growing
+// answer, drawn at most once per frame. The growing answer is keyed like the
+// entry it becomes, so its bubble and parts stay on screen when it is done.
 import type { ReadonlySignal } from '@preact/signals';
 import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import type { DisplayMessage } from './displayMessage';
@@ -61,16 +61,36 @@ function useFollowEnd(list: { current: HTMLElement | null }, growing: unknown): 
   }, [list, growing]);
 }
 
-interface LiveAnswerProps {
+/** Keys for the list: entry ids, made unique where stored records share a millisecond. */
+function keysOf(entries: readonly DisplayMessage[]): string[] {
+  const seen = new Map<string, number>();
+  return entries.map((entry) => {
+    const n = seen.get(entry.id) ?? 0;
+    seen.set(entry.id, n + 1);
+    return n === 0 ? entry.id : `${entry.id}#${n}`;
+  });
+}
+
+interface ConversationEntriesProps {
+  messages: readonly DisplayMessage[];
+  /** How many of the oldest entries are not on screen yet. */
+  from: number;
   live: ReadonlySignal<DisplayMessage | null>;
   /** The scrolling conversation list. */
   list: { current: HTMLElement | null };
   loading: boolean;
 }
 
-export function LiveAnswer({ live, list, loading }: LiveAnswerProps) {
-  const entry = useLiveEntry(live);
-  useFollowEnd(list, entry);
-  if (entry) return <MessageBubble key="live" entry={entry} live />;
-  return loading ? <TypingIndicator /> : null;
+export function ConversationEntries({ messages, from, live, list, loading }: ConversationEntriesProps) {
+  const arriving = useLiveEntry(live);
+  useFollowEnd(list, arriving);
+  const keys = keysOf(messages);
+  return (
+    <>
+      {messages.slice(from).map((entry, i) => (
+        <MessageBubble key={keys[from + i]} entry={entry} newest={from + i === messages.length - 1} />
+      ))}
+      {arriving ? <MessageBubble key={arriving.id} entry={arriving} live /> : loading && <TypingIndicator />}
+    </>
+  );
 }
