@@ -125,14 +125,19 @@ test.describe('answers that stream in', () => {
     expect(errors).toEqual([]);
   });
 
-  test('a finished stream ends as the whole answer, and the stop button gives way to send', async ({ page }) => {
+  test('a finished stream ends as the whole answer in the same bubble, and the stop button gives way to send', async ({ page }) => {
     const server = scriptedStream(['All ', 'done.']);
     await openChat(page);
     await field(page).fill('hello');
     await page.getByRole('button', { name: 'Send' }).click();
     await server.next();
     await server.next();
+    await expect(answers(page).last()).toHaveText('All done.');
+    // The bubble drawn while the answer arrived stays: the finished answer is not drawn afresh.
+    const growing = await answers(page).last().elementHandle();
     await server.next();
+    await expect(answers(page).last()).not.toHaveClass(/cv-live/);
+    expect(await growing.evaluate((element) => element.isConnected)).toBe(true);
     await expect(answers(page).last()).toHaveText('All done.');
     await expect(page.locator('.cv-row-assistant').last().locator('.cv-meta')).toContainText('claude-opus-4-20250514');
     await expect(page.locator('.cv-row-assistant').last().locator('.cv-meta')).not.toContainText('stopped');

@@ -85,12 +85,13 @@ export function ConversationEntries({ messages, from, live, list, loading }: Con
   const arriving = useLiveEntry(live);
   useFollowEnd(list, arriving);
   const keys = keysOf(messages);
+  // One list for both, so that the growing answer and the entry it becomes meet under one key.
+  const bubbles = messages.slice(from).map((entry, i) => <MessageBubble key={keys[from + i]} entry={entry} newest={from + i === messages.length - 1} />);
+  if (arriving) bubbles.push(<MessageBubble key={arriving.id} entry={arriving} live />);
   return (
     <>
-      {messages.slice(from).map((entry, i) => (
-        <MessageBubble key={keys[from + i]} entry={entry} newest={from + i === messages.length - 1} />
-      ))}
-      {arriving ? <MessageBubble key={arriving.id} entry={arriving} live /> : loading && <TypingIndicator />}
+      {bubbles}
+      {!arriving && loading && <TypingIndicator />}
     </>
   );
 }
