@@ -1,6 +1,6 @@
 // A small W3C WebDriver client for WebKitWebDriver, which drives the real app
 // (a test build that allows automation) inside the virtual display.
-import { spawn, type ChildProcess } from 'node:child_process';
+import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
 import { createServer } from 'node:net';
 
 export async function freePort(): Promise<number> {
@@ -196,8 +196,20 @@ export class Session {
   }
 
   /** The window's content as PNG bytes. */
-  async screenshot(): Promise<Buffer> {
-    return Buffer.from((await call('GET', `${this.base}/screenshot`)) as string, 'base64');
+  /**
+   * The app's window as the X server shows it. WebKit's own snapshot, which
+   * the driver's screenshot uses, never finishes while the view draws
+   * without hardware acceleration (as it does on a machine without a GPU).
+   */
+  screenshot(): Promise<Buffer> {
+    const tree = execFileSync('xwininfo', ['-root', '-tree'], { encoding: 'utf8' });
+    // GTK's group leader carries the same name; the window is the large one.
+    const windows = [...tree.matchAll(/^\s*(0x[0-9a-f]+) "Corvanta": \("corvanta".*?\s(\d+)x(\d+)\+/gm)]
+      .map((match) => ({ id: match[1]!, area: Number(match[2]) * Number(match[3]) }))
+      .filter((window) => window.area > 100 * 100);
+    const newest = windows.at(-1);
+    if (newest === undefined) return Promise.reject(new Error('no Corvanta window on the display to take a screenshot of'));
+    return Promise.resolve(execFileSync('import', ['-window', newest.id, 'png:-'], { maxBuffer: 64 * 1024 * 1024 }));
   }
 
   /** Waits until the script (a function body returning a truthy value when ready) says so. */
