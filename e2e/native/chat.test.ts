@@ -117,7 +117,8 @@ describe('chat in the app', () => {
     const body = JSON.parse(chat?.body ?? '{}') as { model: string; messages: { role: string; content: string }[] };
     expect(body.model).toBe('llama3');
     expect(body.messages.at(-1)).toEqual({ role: 'user', content: 'hello there' });
-    expect(await session.execute<string>(`return document.querySelector('.cv-header-status').textContent;`)).toBe('● 🔒 llama3');
+    // The status line says who answered once the answer's steps are done; the bubble shows before that.
+    await until('the status line', async () => (await session.execute<string>(`return document.querySelector('.cv-header-status').textContent;`)) === '● 🔒 llama3');
     expect(await session.execute<number>(`return document.querySelectorAll('.cv-md pre code, .cv-md ol li').length;`)).toBe(3);
     await new Promise((r) => setTimeout(r, 400));
     await screenshot('chat-conversation');
