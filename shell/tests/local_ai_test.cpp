@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -619,6 +620,12 @@ TEST(ChatLocalStream, TheBodyComesWithTheServersContentTypeOrAsAnEventStream) {
   }
 }
 
+// libcurl's texts say how long an attempt took ("after 0 ms"), which differs between two calls.
+std::string without_elapsed_time(const std::string& text) {
+  static const std::regex kElapsed(R"(after \d+ ms)");
+  return std::regex_replace(text, kElapsed, "after N ms");
+}
+
 TEST(ChatLocalStream, FailuresBeforeTheBodyAreAnsweredAsAWholeCallIsAnswered) {
   HttpTestServer refusing;
   refusing.on("/v1/chat/completions",
@@ -645,7 +652,8 @@ TEST(ChatLocalStream, FailuresBeforeTheBodyAreAnsweredAsAWholeCallIsAnswered) {
     EXPECT_FALSE(call->content_type.has_value()) << *call->content_type;
     ASSERT_TRUE(call->reply.has_value());
     EXPECT_EQ(call->reply->status, 500);
-    EXPECT_EQ(call->reply->body, whole.body);
+    // The same text as the whole call's, except for how long libcurl says the attempt took.
+    EXPECT_EQ(without_elapsed_time(call->reply->body), without_elapsed_time(whole.body));
     EXPECT_TRUE(testing::error_of(*call->reply).starts_with(c.expected_start)) << call->reply->body;
   }
 }
