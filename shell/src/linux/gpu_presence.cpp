@@ -5,11 +5,11 @@
 namespace corvanta::gtk {
 
 bool has_gpu_render_node(const std::filesystem::path& dri_dir) {
+  // Every step takes an error code: a folder that cannot be read means no GPU, never an exception.
   std::error_code error;
-  std::filesystem::directory_iterator entries(dri_dir, error);
-  if (error) return false;
-  for (const auto& entry : entries) {
-    if (entry.path().filename().string().starts_with("renderD")) return true;
+  std::filesystem::directory_iterator entry(dri_dir, error);
+  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    if (entry->path().filename().string().starts_with("renderD")) return true;
   }
   return false;
 }
