@@ -201,15 +201,17 @@ export class Session {
    * the driver's screenshot uses, never finishes while the view draws
    * without hardware acceleration (as it does on a machine without a GPU).
    */
-  screenshot(): Promise<Buffer> {
+  async screenshot(): Promise<Buffer> {
+    // What the page last changed reaches the display a little after its frame: two frames and a moment more.
+    await this.executeAsync<void>('requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(arguments[0], 150)));');
     const tree = execFileSync('xwininfo', ['-root', '-tree'], { encoding: 'utf8' });
     // GTK's group leader carries the same name; the window is the large one.
     const windows = [...tree.matchAll(/^\s*(0x[0-9a-f]+) "Corvanta": \("corvanta".*?\s(\d+)x(\d+)\+/gm)]
       .map((match) => ({ id: match[1]!, area: Number(match[2]) * Number(match[3]) }))
       .filter((window) => window.area > 100 * 100);
     const newest = windows.at(-1);
-    if (newest === undefined) return Promise.reject(new Error('no Corvanta window on the display to take a screenshot of'));
-    return Promise.resolve(execFileSync('import', ['-window', newest.id, 'png:-'], { maxBuffer: 64 * 1024 * 1024 }));
+    if (newest === undefined) throw new Error('no Corvanta window on the display to take a screenshot of');
+    return execFileSync('import', ['-window', newest.id, 'png:-'], { maxBuffer: 64 * 1024 * 1024 });
   }
 
   /** Waits until the script (a function body returning a truthy value when ready) says so. */
