@@ -136,6 +136,23 @@ async function until(script: string, what: string): Promise<void> {
   throw new Error(`gave up waiting for ${what}`);
 }
 
+/**
+ * Page script for a probe that posts itself a message again and again: each wait between two of its
+ * turns is a stretch the main thread was busy. `onTurn` sees `from` and `to` (ms since the epoch on
+ * the page's clock); the probe goes on while `keepGoing` is true.
+ */
+const mainThreadProbe = (onTurn: string, keepGoing: string) => `
+    const channel = new MessageChannel();
+    const clock = () => performance.timeOrigin + performance.now();
+    let from = clock();
+    channel.port1.onmessage = () => {
+      const to = clock();
+      ${onTurn}
+      from = to;
+      if (${keepGoing}) channel.port2.postMessage(0);
+    };
+    channel.port2.postMessage(0);`;
+
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)] ?? NaN;
 const answers = `document.querySelectorAll('[role="article"]').length`;
 
@@ -182,16 +199,7 @@ try {
   // Taken in runs of its own, as the probe keeps one core busy.
   await session.execute(`
     window.__busy = []; window.__probing = true;
-    const channel = new MessageChannel();
-    const clock = () => performance.timeOrigin + performance.now();
-    let turn = clock();
-    channel.port1.onmessage = () => {
-      const now = clock();
-      if (now - turn > 1) window.__busy.push([turn, now]);
-      turn = now;
-      if (window.__probing) channel.port2.postMessage(0);
-    };
-    channel.port2.postMessage(0);`);
+    ${mainThreadProbe('if (to - from > 1) window.__busy.push([from, to]);', 'window.__probing')}`);
   const pageWork: number[] = [];
   for (let i = 0; i < runs; i += 1) {
     const before = await session.execute<number>(`return ${answers};`);
@@ -219,15 +227,7 @@ try {
     let last = performance.now();
     const tick = (now) => { window.__gaps.push(now - last); last = now; if (window.__watching) requestAnimationFrame(tick); };
     requestAnimationFrame(tick);
-    const channel = new MessageChannel();
-    let turn = performance.now();
-    channel.port1.onmessage = () => {
-      const now = performance.now();
-      window.__longestTask = Math.max(window.__longestTask, now - turn);
-      turn = now;
-      if (window.__watching) channel.port2.postMessage(0);
-    };
-    channel.port2.postMessage(0);
+    ${mainThreadProbe('window.__longestTask = Math.max(window.__longestTask, to - from);', 'window.__watching')}
     new MutationObserver((_, observer) => {
       const shown = document.body.textContent;
       if (window.__firstPaintedAt === undefined && shown.includes('Step 9000: plan')) {
@@ -289,15 +289,7 @@ try {
   // run of its own (the probe keeps a core busy, which the CPU figures above must not include).
   await session.execute(`
     window.__streamTask = 0; window.__probing = true;
-    const channel = new MessageChannel();
-    let turn = performance.now();
-    channel.port1.onmessage = () => {
-      const now = performance.now();
-      window.__streamTask = Math.max(window.__streamTask, now - turn);
-      turn = now;
-      if (window.__probing) channel.port2.postMessage(0);
-    };
-    channel.port2.postMessage(0);`);
+    ${mainThreadProbe('window.__streamTask = Math.max(window.__streamTask, to - from);', 'window.__probing')}`);
   const streamedBefore = await session.execute<number>(`return ${answers};`);
   await session.type('textarea[aria-label="Message"]', 'stream 20 KB');
   await session.click('button[aria-label="Send"]');
