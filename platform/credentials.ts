@@ -70,15 +70,15 @@ function notAString(operation: Operation, argument: string, value: unknown): str
   return null;
 }
 
-function badKey(operation: Operation, key: unknown): string | null {
-  return notAString(operation, 'key', key) ?? (isCredentialKey(key) ? null : errorTexts.notACredentialKey(String(key)));
+function badKey(operation: Operation, key: unknown, argument = 'key'): string | null {
+  return notAString(operation, argument, key) ?? (isCredentialKey(key) ? null : errorTexts.notACredentialKey(String(key)));
 }
 
 function badKeyList(keys: unknown): string | null {
   if (keys === undefined) return errorTexts.credentialArgumentMissing('getMany', 'keys');
   if (!Array.isArray(keys)) return errorTexts.credentialArgumentWrongType('getMany', 'keys', expectedType('array'), keys);
   for (const [i, key] of (keys as unknown[]).entries()) {
-    const refused = notAString('getMany', `keys[${i}]`, key) ?? (isCredentialKey(key) ? null : errorTexts.notACredentialKey(String(key)));
+    const refused = badKey('getMany', key, `keys[${i}]`);
     if (refused !== null) return refused;
   }
   return null;
