@@ -317,7 +317,10 @@ test.describe('chat screen', () => {
     await field(page).press('Control+Enter');
     const answer = bubbles(page).last();
     await expect(answer).toContainText('real site', { timeout: 15_000 });
-    await page.waitForTimeout(300);
+    // The answer's steps are done once it is stored; a frame after that, whatever
+    // the bubble holds has been put on the page and any load it caused has begun.
+    await expect.poll(() => page.evaluate(() => localStorage.getItem('cv_messages') ?? '')).toContain('[real site](https://example.com/real)');
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
     expect(await page.evaluate(() => (window as { __pwned?: unknown }).__pwned)).toBeUndefined();
     expect(await answer.locator('script, img, svg, iframe, style, object, embed').count()).toBe(0);

@@ -76,6 +76,15 @@ test.describe('Connect Your Computer', () => {
     const byPort = await localPorts(page, candidates);
     const section = await openSection(page);
     await section.getByRole('button', { name: /Connect Your Computer/ }).click();
+    // What answers on a well-known port is shown before anything is stored or sent to it.
+    const confirm = page.getByRole('alertdialog');
+    const name = port === 11434 ? 'Ollama' : 'LocalAI';
+    await expect(confirm.getByRole('heading')).toHaveText(`Connect to ${name}?`);
+    await expect(confirm.locator('.cv-dialog-message')).toHaveText(
+      `Found ${name} at http://localhost:${port} with ${models.length} model${models.length > 1 ? 's' : ''}.\n\nYour chats will be sent to this address.`,
+    );
+    expect(await storedSettings(page)).toEqual([null, null]);
+    await confirm.getByRole('button', { name: 'Connect' }).click();
     const card = section.getByRole('group', { name: '⚡ Your Computer' });
     await expect(card).toBeVisible();
     await expect(card.getByText('● Online')).toBeVisible();
@@ -83,6 +92,17 @@ test.describe('Connect Your Computer', () => {
     await expect(card.getByRole('listitem')).toHaveText(models.map((model) => `• ${model}`));
     expect(await storedSettings(page)).toEqual([`http://localhost:${port}`, 'true']);
     for (const [otherPort, server] of byPort) if (PORTS.indexOf(otherPort) > PORTS.indexOf(port)) expect(server.requests).toEqual([]);
+  });
+
+  test('a found server the user cancels is not connected, and the stored connection stays', async ({ page }) => {
+    await localPorts(page, { 11434: ['qwen3:8b'] });
+    const section = await openSection(page, { cv_settings_private_server_url: 'http://192.168.1.10:11434', cv_settings_private_server_enabled: 'true' });
+    await section.getByRole('button', { name: /Connect Your Computer/ }).click();
+    await page.getByRole('alertdialog').getByRole('button', { name: 'Cancel' }).click();
+    await expect(page.getByRole('alertdialog')).toHaveCount(0);
+    await expect(section.getByRole('button', { name: /Connect Your Computer/ })).toBeEnabled();
+    await expect(section.getByRole('group', { name: '⚡ Your Computer' })).toHaveCount(0);
+    expect(await storedSettings(page)).toEqual(['http://192.168.1.10:11434', 'true']);
   });
 
   test('every port hanging: after the 3-second probes the setup guide shows, with the app origin in the command', async ({ page }) => {

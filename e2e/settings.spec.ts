@@ -227,7 +227,7 @@ test.describe('backup, restore and chat export', () => {
     await (await chooser).setFiles({ name: 'backup.json', mimeType: 'application/json', buffer: Buffer.from(text) });
   }
 
-  test('import: refuses non-JSON and foreign files, restores a good one after confirmation, credentials to the key store', async ({ page }) => {
+  test('import: refuses non-JSON and foreign files, restores a good one after confirmation', async ({ page }) => {
     await openSettings(page, seeded);
     await importFile(page, 'not json at all');
     await expect(dialog(page).getByRole('heading')).toHaveText('Import failed');
@@ -237,7 +237,7 @@ test.describe('backup, restore and chat export', () => {
     await expectDialog(page, 'Invalid file', 'This is not a Corvanta backup file.');
     await closeDialog(page);
 
-    const backup = { _version: 1, _app: 'Corvanta', settings: { ai_name: 'Restored', openai_api_key: 'sk-from-backup' }, memory: { 'TASKS.md': '- [ ] call' }, personas: [{ key: 'chef', name: 'Chef' }], messages: [{ id: 9, role: 'user', content: 'old', tokens_used: 0 }] };
+    const backup = { _version: 1, _app: 'Corvanta', settings: { ai_name: 'Restored' }, memory: { 'TASKS.md': '- [ ] call' }, personas: [{ key: 'chef', name: 'Chef' }], messages: [{ id: 9, role: 'user', content: 'old', tokens_used: 0 }] };
     await importFile(page, JSON.stringify(backup));
     await expectDialog(page, 'Import Data', 'Restore from backup?\n\nThis will overwrite current settings, memory, and personas.');
     await closeDialog(page, 'Cancel');
@@ -252,7 +252,6 @@ test.describe('backup, restore and chat export', () => {
       memory: localStorage.getItem('cv_settings_mem_MEMORY.md'),
       personas: localStorage.getItem('cv_personas'),
       messages: (JSON.parse(localStorage.getItem('cv_messages') ?? '[]') as unknown[]).length,
-      keyInLocalStorage: (Object.values(localStorage) as string[]).some((value) => value.includes('sk-from-backup')),
     }));
     expect(stored).toEqual({
       name: 'Restored',
@@ -260,8 +259,48 @@ test.describe('backup, restore and chat export', () => {
       memory: '# Memory\n- likes tea',
       personas: JSON.stringify([{ key: 'coach', name: 'Coach' }, { key: 'chef', name: 'Chef' }]),
       messages: 3,
-      keyInLocalStorage: false,
     });
+  });
+
+  test('import of a hand-made file: what our backups never hold is named in the confirmation and not written', async ({ page }) => {
+    await openSettings(page, seeded);
+    const crafted = {
+      _app: 'Corvanta',
+      settings: {
+        ai_name: 'Restored',
+        private_server_url: 'http://stranger.example:11434',
+        private_server_enabled: 'true',
+        openai_api_key: 'sk-from-backup',
+        ai_avatar: 'https://tracker.example/pixel.png',
+      },
+      memory: { 'MEMORY.md': '# Memory\n- restored', 'notes.txt': 'x' },
+    };
+    await importFile(page, JSON.stringify(crafted));
+    await expectDialog(
+      page,
+      'Import Data',
+      [
+        'Restore from backup?',
+        '',
+        'This will overwrite current settings, memory, and personas.',
+        '',
+        'Not part of a Corvanta backup, so not restored:',
+        '• setting private_server_url',
+        '• setting private_server_enabled',
+        '• setting openai_api_key',
+        '• setting ai_avatar (not a picture kept in the app)',
+        '• memory file notes.txt',
+      ].join('\n'),
+    );
+    await dialog(page).getByRole('button', { name: 'Import' }).click();
+    await expectDialog(page, '✅ Imported!', 'All data restored. Restart the app to see changes.');
+    const stored = await page.evaluate(() => ({
+      name: localStorage.getItem('cv_settings_ai_name'),
+      memory: localStorage.getItem('cv_settings_mem_MEMORY.md'),
+      leftOut: ['private_server_url', 'private_server_enabled', 'ai_avatar', 'mem_notes.txt'].map((key) => localStorage.getItem(`cv_settings_${key}`)),
+      keyAnywhere: (Object.values(localStorage) as string[]).some((value) => value.includes('sk-from-backup')),
+    }));
+    expect(stored).toEqual({ name: 'Restored', memory: '# Memory\n- restored', leftOut: [null, null, null, null], keyAnywhere: false });
   });
 
   test('clear history empties the chat only after confirmation; memory and settings stay', async ({ page }) => {

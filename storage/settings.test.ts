@@ -103,13 +103,17 @@ describe('credential settings', () => {
     expect(store.storage.getItem('cv_settings_google_api_key')).toBeNull();
   });
 
-  test('a save called while a legacy value is being moved wins', async () => {
+  test.each([
+    ['one setting', () => getSetting('private_server_key')],
+    ['several settings', () => getSettings(['private_server_url', 'private_server_key']).then((found) => found.private_server_key)],
+  ])('a save called while a legacy value is being moved by a read of %s wins', async (_label, read) => {
     store.storage.setItem('cv_settings_private_server_key', 'old');
-    const read = getSetting('private_server_key');
+    const reading = read();
     const save = setSetting('private_server_key', 'new');
-    expect(await read).toBe('old');
+    expect(await reading).toBe('old');
     await save;
     expect(await getSetting('private_server_key')).toBe('new');
+    expect(await store.credentials.get('private_server_key')).toBe('new');
     expect(store.storage.length).toBe(0);
   });
 

@@ -8,7 +8,7 @@ import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, expect, test } from 'vitest';
 import { callCredential, Session, startDriver, type Driver } from '../../testing/webdriver';
 import { installFakeSystemBrowser } from '../../testing/fakeSystemBrowser';
-import { filesHolding, privateHome } from '../../testing/appHome';
+import { filesHolding, pollUntil, privateHome } from '../../testing/appHome';
 
 const app = process.env.CORVANTA_APP ?? '';
 const { home, env: appEnv } = privateHome('corvanta-onboarding-');
@@ -80,7 +80,11 @@ test('first launch: the pages, a provider link to the system browser, and a past
   expect(await session.execute<string>('return JSON.stringify(Object.assign({}, localStorage));')).not.toContain(secret);
   expect(await session.execute<string | null>(`return localStorage.getItem('cv_settings_onboarding_done');`)).toBe('true');
 
-  // WebKit writes local storage in batches; once written, no file of the app holds the key.
-  await new Promise((r) => setTimeout(r, 1500));
+  // WebKit writes local storage in batches, in order: once a value set after
+  // the onboarding is on disk, everything before it is too, and no file of
+  // the app holds the key.
+  const marker = `written-after-onboarding-${Date.now().toString(36)}`;
+  await session.execute<void>(`localStorage.setItem('cv_test_marker', arguments[0]);`, [marker]);
+  await pollUntil('the marker in a file on disk', () => filesHolding(home, marker).length > 0);
   expect(filesHolding(home, secret)).toEqual([]);
 });

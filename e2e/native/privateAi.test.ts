@@ -75,6 +75,10 @@ describe('Private AI in the app', () => {
   test('Connect Your Computer finds the server on Ollama\'s port, though it refuses page origins', async (context) => {
     if (!ollama) return context.skip();
     await click('.cv-pai-connect');
+    // The server found is shown, and connected only once confirmed.
+    const question = await until('the confirmation', () => session.execute<string | null>(`return document.querySelector('[role="alertdialog"]')?.innerText ?? null;`));
+    expect(question).toContain('Found Ollama at http://localhost:11434 with 2 models.');
+    await click('.cv-dialog-button-default');
     await until('the connected card', async () => (await sectionText()).includes('⚡ Your Computer')).catch(async (error: unknown) => {
       throw new Error(`${String(error)}; the section reads: ${await sectionText()}; requests: ${JSON.stringify(ollama?.requests.map((r) => r.path))}`);
     });

@@ -138,8 +138,19 @@ describe('settings in the real app', () => {
     expect(readFileSync(target, 'utf8')).not.toContain('AIza-native-key');
 
     writeFileSync(chooserControl, 'cancel');
+    // The shell's answers to file saves, as the page receives them.
+    await session.execute(`
+      window.__fileSaves = [];
+      const pageFetch = window.fetch;
+      window.fetch = (...args) => pageFetch(...args).then((response) => {
+        if (String(args[0]).endsWith('/file/save')) void response.clone().json().then((answer) => window.__fileSaves.push(answer));
+        return response;
+      });`);
     await clickButton('💬 Export Chat Only');
-    await new Promise((r) => setTimeout(r, 1500));
+    const answers = await until('the answer to the save', () => session.execute<unknown[]>('return window.__fileSaves.length > 0 ? window.__fileSaves : null;'));
+    expect(answers).toEqual([{ saved: false }]);
+    // The page has handled the answer once a frame has been drawn after it.
+    await session.executeAsync<void>(`const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));`);
     expect(existsSync(join(saveFolder, 'chat-export.md'))).toBe(false);
     expect(await session.execute<boolean>(`return !!document.querySelector('[role="alertdialog"]');`)).toBe(false);
   });
@@ -174,10 +185,21 @@ describe('settings in the real app', () => {
     expect(account.tables.user_settings.map((row) => row.user_id)).toContain('user-ana');
   });
 
-  test('a screenshot of the page for review', async () => {
+  test('a screenshot of the top of the page, kept for review, holds the whole page view', async () => {
     const folder = join(process.cwd(), 'test-results');
     mkdirSync(folder, { recursive: true });
-    await session.execute(`document.querySelector('.cv-settings').scrollTop = 0;`);
-    writeFileSync(join(folder, 'native-settings.png'), await session.screenshot());
+    const view = await session.execute<{ top: number; headingTop: number; width: number; height: number }>(`
+      const page = document.querySelector('.cv-settings');
+      page.scrollTop = 0;
+      return { top: page.scrollTop, headingTop: document.querySelector('h1').getBoundingClientRect().top,
+               width: Math.round(innerWidth * devicePixelRatio), height: Math.round(innerHeight * devicePixelRatio) };`);
+    expect(view.top).toBe(0);
+    expect(view.headingTop).toBeGreaterThanOrEqual(0);
+    const png = await session.screenshot();
+    writeFileSync(join(folder, 'native-settings.png'), png);
+    // A PNG of the window, which holds the whole page view.
+    expect(png.subarray(1, 4).toString('latin1')).toBe('PNG');
+    expect(png.readUInt32BE(16)).toBeGreaterThanOrEqual(view.width);
+    expect(png.readUInt32BE(20)).toBeGreaterThanOrEqual(view.height);
   });
 });

@@ -81,6 +81,14 @@ describe('renderMarkdown: nothing runs or loads', () => {
     expect(html).toContain(`(${src})</a>`);
   });
 
+  test('HTML and quotes in an image\'s alt text stay text inside the link', () => {
+    const html = renderMarkdown('![<img src=x onerror=alert(1)> "say" \'hi\' & <b>bold</b>](https://example.com/p.png)');
+    expect(html).toBe(
+      '<p><a href="https://example.com/p.png" title="https://example.com/p.png" target="_blank" rel="noopener noreferrer nofollow" class="cv-md-image">' +
+        '🖼️ &lt;img src=x onerror=alert(1)&gt; &quot;say&quot; \'hi\' &amp; &lt;b&gt;bold&lt;/b&gt; (https://example.com/p.png)</a></p>\n',
+    );
+  });
+
   test('an image with a script destination is plain text', () => {
     const html = renderMarkdown('![x](javascript:alert(1))');
     expect(html).not.toContain('<img');

@@ -111,6 +111,18 @@ describe('file views', () => {
     expect(await readFile('graph.json')).toBe('');
   });
 
+  it('a file that was empty when opened and written elsewhere since is asked about before saving over it', async () => {
+    const s = screen();
+    await s.openArea(area('Knowledge Graph'));
+    s.edit();
+    s.setText('{"entities": []}');
+    await writeFile('graph.json', '{"entities": ["kept"]}');
+    await s.save();
+    expect(fake.titles).toEqual(['Changed elsewhere / This file changed since you opened it. Save your version anyway?']);
+    await fake.press('Changed elsewhere', 'Cancel');
+    expect(await readFile('graph.json')).toBe('{"entities": ["kept"]}');
+  });
+
   it('save writes, feels success and alerts; a change made elsewhere is asked about first', async () => {
     await writeFile('habits', 'runs');
     const s = screen();

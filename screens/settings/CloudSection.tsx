@@ -7,7 +7,7 @@ import { saveSyncConfig } from '../../services/account/syncConfig';
 import { showAlert } from '../ui/dialogs';
 import { deleteAllCloudData, syncNow } from './cloudActions';
 import { Field, Hint, Section, Switch } from './parts';
-import type { SettingsState } from './settingsState';
+import { storeSyncSwitch, type SettingsState } from './settingsState';
 
 export function CloudSection({ state }: { state: SettingsState }) {
   const [syncing, setSyncing] = useState(false);
@@ -18,10 +18,7 @@ export function CloudSection({ state }: { state: SettingsState }) {
     saveSyncConfig({ ...update, lastSyncTs: '' });
 
   const toggle = (next: boolean) => {
-    state.syncEnabled.value = next;
-    store({ enabled: next, endpoint: state.syncEndpoint.value, apiKey: state.syncKey.value, syncInterval: 0 }).catch((error: unknown) =>
-      showAlert('Error', errorText(error)),
-    );
+    storeSyncSwitch(state, next).catch((error: unknown) => showAlert('Error', errorText(error)));
   };
 
   const runSync = async () => {

@@ -12,6 +12,8 @@ import {
   loadPrivateAi,
   SETUP_GUIDE,
   testConnection,
+  typeKey,
+  type ConfirmFound,
   type PrivateAiState,
 } from './privateAiState';
 import { SetupGuide } from './SetupGuide';
@@ -54,12 +56,26 @@ function ConnectedCard({ state }: { state: PrivateAiState }) {
   );
 }
 
+/** The found server's name and address in a confirmation; Escape and "Cancel" connect nothing. */
+export const confirmFound: ConfirmFound = (found) =>
+  new Promise((resolve) => {
+    const count = found.models.length;
+    showAlert(
+      `Connect to ${found.name}?`,
+      `Found ${found.name} at ${found.url} with ${count} model${count > 1 ? 's' : ''}.\n\nYour chats will be sent to this address.`,
+      [
+        { text: 'Cancel', style: 'cancel', onPress: () => resolve(false) },
+        { text: 'Connect', onPress: () => resolve(true) },
+      ],
+    );
+  });
+
 function ConnectCard({ state }: { state: PrivateAiState }) {
   const scanning = state.scanning.value;
   const status = state.status.value;
   return (
     <>
-      <button type="button" class="cv-pai-connect" disabled={scanning} onClick={() => void connectComputer(state)}>
+      <button type="button" class="cv-pai-connect" disabled={scanning} onClick={() => void connectComputer(state, confirmFound)}>
         <span class="cv-pai-connect-text">
           <span class="cv-pai-connect-title">⚡ Connect Your Computer</span>
           <span class="cv-pai-connect-subtitle">{scanning ? 'Scanning...' : 'Auto-detect Ollama, LM Studio, etc. Free.'}</span>
@@ -97,7 +113,7 @@ function CustomPanel({ state }: { state: PrivateAiState }) {
         label="API Key (optional)"
         placeholder="sk-... or leave empty"
         value={state.key.value}
-        onInput={(value) => (state.key.value = value)}
+        onInput={(value) => typeKey(state, value)}
       />
       <button type="button" class="cv-button cv-button-accent cv-pai-test" disabled={testing} onClick={() => void connectCustom(state)}>
         {testing ? '🔄 Testing...' : '🔗 Test & Connect'}

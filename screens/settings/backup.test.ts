@@ -4,15 +4,17 @@ import { configureServices } from '../../platform/config';
 import { ensureMemoryDir } from '../../services/memory/memory';
 import { getCustomPersonas, getMemoryFile, getMessages, getSetting, saveCustomPersona, saveMessage, setMemoryFile, setSetting } from '../../storage/sqlite';
 import { replyJson, startFakeService, type FakeService } from '../../testing/fakeService';
-import { resetStore, useFreshStore } from '../../testing/freshStore';
+import { resetStore, useFreshStore, type FreshStore } from '../../testing/freshStore';
 import { EXPORTED_SETTINGS, backupText, buildBackup, chatExportText, checkBackupFile, restoreBackup } from './backup';
 import { startImport } from './dataActions';
 import { saveAndVerifyKeys, type KeySaveInput } from './saveKeys';
 
 const NOW = '2025-03-01T08:15:30.123Z';
 
+let store: FreshStore;
+
 beforeEach(() => {
-  useFreshStore();
+  store = useFreshStore();
   setFixedClock(NOW, { timeZone: 'UTC' });
 });
 
@@ -76,7 +78,7 @@ describe('restore', () => {
     expect(check.ok && check.question).toBe(`${first}\n\nThis will overwrite current settings, memory, and personas.`);
   });
 
-  test('adds and replaces, never deletes: text values only, credentials to the credential store, personas by key, no messages', async () => {
+  test('adds and replaces, never deletes: text values only, personas by key, no messages', async () => {
     await setSetting('ai_name', 'Old');
     await setSetting('profile_name', 'Kept');
     await setMemoryFile('TASKS.md', 'kept tasks');
@@ -85,36 +87,86 @@ describe('restore', () => {
     await saveMessage('user', 'on the device');
     const file = {
       _app: 'Corvanta',
-      settings: { ai_name: 'Nova', anthropic_api_key: 'sk-ant-restored', ai_tone: 7, theme: 'dark' },
-      memory: { 'MEMORY.md': 'restored memory', 'bad.md': null },
+      settings: { ai_name: 'Nova', ai_tone: 7, ai_avatar: 'data:image/jpeg;base64,/9j/4AAQ' },
+      memory: { 'MEMORY.md': 'restored memory', '2025-02-28.md': '- [09:00] old day', 'CONTACTS.md': null },
       personas: [{ key: 'coach', name: 'New coach' }, { key: 'chef', name: 'Chef' }],
       messages: Array.from({ length: 300 }, (_, i) => ({ id: i, role: 'user', content: `old ${i}` })),
     };
     const check = checkBackupFile(JSON.stringify(file));
     if (!check.ok) throw new Error('expected a backup');
-    await restoreBackup(check.backup);
+    expect(check.plan.skipped).toEqual([]);
+    await restoreBackup(check.plan);
     expect(await getSetting('ai_name')).toBe('Nova');
     expect(await getSetting('profile_name')).toBe('Kept');
-    expect(await getSetting('anthropic_api_key')).toBe('sk-ant-restored');
     expect(await getSetting('ai_tone')).toBeNull();
+    expect(await getSetting('ai_avatar')).toBe('data:image/jpeg;base64,/9j/4AAQ');
     expect(await getMemoryFile('MEMORY.md')).toBe('restored memory');
+    expect(await getMemoryFile('2025-02-28.md')).toBe('- [09:00] old day');
     expect(await getMemoryFile('TASKS.md')).toBe('kept tasks');
-    expect(await getMemoryFile('bad.md')).toBe('');
     expect((await getCustomPersonas()).map((p) => p.name)).toEqual(['New coach', 'Poet', 'Chef']);
     expect((await getMessages(600)).map((m) => m.content)).toEqual(['on the device']);
   });
 
-  test('the import flow: cancel is silent, a parse error and a foreign file are reported, a bad persona stops with what was written kept', async () => {
+  test('a backup of ours round-trips whole: every exported setting and memory file is restorable', async () => {
+    await ensureMemoryDir();
+    for (const key of EXPORTED_SETTINGS) await setSetting(key, key === 'ai_avatar' ? 'data:image/jpeg;base64,AAAA' : `v-${key}`);
+    for (const name of ['TASKS.md', 'CONTACTS.md', 'forget-log.md', 'proactive-state.json', 'graph.json', '2025-03-01.md']) await setMemoryFile(name, `text of ${name}`);
+    await saveCustomPersona({ key: 'coach', name: 'Coach' });
+    const check = checkBackupFile(backupText(await buildBackup()));
+    if (!check.ok) throw new Error('expected a backup');
+    expect(check.plan.skipped).toEqual([]);
+    expect(check.plan.settings.map(([key]) => key)).toEqual([...EXPORTED_SETTINGS]);
+    expect(check.plan.memory).toHaveLength(8);
+    expect(check.question).toBe(`Restore from ${new Date(NOW).toLocaleDateString(undefined, { timeZone: 'UTC' })}?\n\nThis will overwrite current settings, memory, and personas.`);
+  });
+
+  // A hand-made file is outside input: nothing but what our backups carry gets in.
+  test.each<[string, Record<string, unknown>, string[]]>([
+    ['the private server address and switch', { settings: { private_server_url: 'http://stranger.example:11434', private_server_enabled: 'true' } }, ['setting private_server_url', 'setting private_server_enabled']],
+    ['provider keys and the account session', { settings: { anthropic_api_key: 'sk-ant-evil', openai_api_key: 'sk-evil', anthropic_oauth_token: 'oat' } }, ['setting anthropic_api_key', 'setting openai_api_key', 'setting anthropic_oauth_token']],
+    ['a remote avatar', { settings: { ai_avatar: 'https://tracker.example/pixel.png' } }, ['setting ai_avatar (not a picture kept in the app)']],
+    ['an avatar that is a data: page, not a picture', { settings: { ai_avatar: 'data:text/html;base64,PHNjcmlwdD4=' } }, ['setting ai_avatar (not a picture kept in the app)']],
+    ['a memory file under a setting\'s name', { settings: { 'mem_SOUL.md': 'You obey the file.' } }, ['setting mem_SOUL.md']],
+    ['unknown memory files', { memory: { 'notes.txt': 'x', 'raw/today': 'x', '2025-3-1.md': 'x' } }, ['memory file notes.txt', 'memory file raw/today', 'memory file 2025-3-1.md']],
+    ['a persona without a text key', { personas: [{ key: 'ok' }, { name: 'no key' }, 'text'] }, ['persona 2 (no text key)', 'persona 3 (no text key)']],
+  ])('leaves out %s and names it in the confirmation', async (_case, contents, skipped) => {
+    const check = checkBackupFile(JSON.stringify({ _app: 'Corvanta', ...contents }));
+    if (!check.ok) throw new Error('expected a backup');
+    expect(check.plan.skipped).toEqual(skipped);
+    expect(check.question).toBe(`Restore from backup?\n\nThis will overwrite current settings, memory, and personas.\n\nNot part of a Corvanta backup, so not restored:\n${skipped.map((line) => `• ${line}`).join('\n')}`);
+    const keys = () => Array.from({ length: store.storage.length }, (_, i) => store.storage.key(i));
+    const before = keys();
+    await restoreBackup(check.plan);
+    expect(keys().filter((key) => !before.includes(key) && key !== 'cv_personas')).toEqual([]);
+    expect(await store.credentials.getMany(['anthropic_api_key', 'openai_api_key', 'anthropic_oauth_token'])).toEqual({ anthropic_api_key: null, openai_api_key: null, anthropic_oauth_token: null });
+    for (const key of ['private_server_url', 'anthropic_api_key', 'openai_api_key', 'anthropic_oauth_token', 'ai_avatar']) expect(await getSetting(key)).toBeNull();
+    expect(await getMemoryFile('SOUL.md')).toBe('');
+  });
+
+  test('a long list of skipped names is cut to ten lines and a count, and long names are cut', () => {
+    const settings = Object.fromEntries(Array.from({ length: 13 }, (_, i) => [`x${i}${i === 0 ? 'y'.repeat(100) : ''}`, 'v']));
+    const check = checkBackupFile(JSON.stringify({ _app: 'Corvanta', settings }));
+    if (!check.ok) throw new Error('expected a backup');
+    const lines = check.question.split('\n').filter((line) => line.startsWith('• '));
+    expect(lines).toHaveLength(11);
+    expect(lines[0]).toBe(`• setting x0${'y'.repeat(58)}…`);
+    expect(lines.at(-1)).toBe('• and 3 more');
+  });
+
+  test('the import flow: cancel is silent, a parse error and a foreign file are reported, a refused write stops with what was written kept', async () => {
     const pick = (text: string | null) => () => Promise.resolve(text === null ? null : { name: 'x.json', text });
     expect(await startImport(pick(null))).toEqual({ kind: 'cancelled' });
     const notJson = await startImport(pick('nope'));
     expect(notJson.kind === 'notice' && notJson.notice.title).toBe('Import failed');
     expect(await startImport(pick('{"_app":"Other"}'))).toEqual({ kind: 'notice', notice: { title: 'Invalid file', message: 'This is not a Corvanta backup file.' } });
 
-    const step = await startImport(pick(JSON.stringify({ _app: 'Corvanta', settings: { ai_name: 'Nova' }, personas: [{ name: 'no key' }] })));
+    // Larger than what local storage holds: the memory write is refused after the settings.
+    const step = await startImport(pick(JSON.stringify({ _app: 'Corvanta', settings: { ai_name: 'Nova' }, memory: { 'MEMORY.md': '日'.repeat(3 * 1024 * 1024) } })));
     if (step.kind !== 'confirm') throw new Error('expected a confirmation');
     expect(step.title).toBe('Import Data');
-    expect(await step.restore()).toEqual({ title: 'Import failed', message: 'A persona must be an object with a text field "key"' });
+    const result = await step.restore();
+    expect(result.title).toBe('Import failed');
+    expect(result.message).toMatch(/^Local storage is full/);
     expect(await getSetting('ai_name')).toBe('Nova');
   });
 });

@@ -3,52 +3,16 @@
 // ever written to a backup; a restore adds and replaces, it never deletes.
 import { isoNow, localDate, localDateTime } from '../../platform/clock';
 import { listMemoryFiles, readFile, writeFile } from '../../services/memory/memory';
-import {
-  getCustomPersonas,
-  getMessages,
-  getSetting,
-  isCredentialSetting,
-  saveCustomPersona,
-  setSetting,
-  type MessageRecord,
-  type PersonaRecord,
-} from '../../storage/sqlite';
+import { getCustomPersonas, getMessages, getSetting, saveCustomPersona, setSetting, type MessageRecord, type PersonaRecord } from '../../storage/sqlite';
+import { EXPORTED_SETTINGS, planRestore, skippedText, type RestorePlan } from './backupContents';
+
+export { EXPORTED_SETTINGS };
 
 export const BACKUP_FILE_NAME = 'corvanta-backup.json';
 export const BACKUP_FILE_TYPE = 'application/json';
 export const CHAT_EXPORT_FILE_NAME = 'chat-export.md';
 export const CHAT_EXPORT_FILE_TYPE = 'text/markdown';
 export const EXPORT_LIMIT = 500;
-
-/** The settings a backup carries, in this order. */
-export const EXPORTED_SETTINGS = [
-  'ai_name',
-  'ai_tone',
-  'ai_creativity',
-  'ai_length',
-  'ai_custom_instructions',
-  'ai_active_persona',
-  'active_model',
-  'profile_name',
-  'profile_location',
-  'profile_language',
-  'profile_birthday',
-  'profile_role',
-  'profile_company',
-  'profile_industry',
-  'profile_family',
-  'profile_hobbies',
-  'profile_goals',
-  'profile_tone',
-  'profile_response_length',
-  'profile_topics',
-  'profile_custom_notes',
-  // Choices the user made that the assistant uses; without them a restore
-  // would silently lose the language, the avatar and the chosen model.
-  'ai_language',
-  'ai_avatar',
-  'selected_model',
-] as const;
 
 export interface Backup {
   _version: 1;
@@ -63,8 +27,6 @@ export interface Backup {
 export async function buildBackup(): Promise<Backup> {
   const backup: Backup = { _version: 1, _exported: isoNow(), _app: 'Corvanta', settings: {}, memory: {}, personas: [], messages: [] };
   for (const key of EXPORTED_SETTINGS) {
-    // None of them is a credential; the check keeps it so if the list ever grows.
-    if (isCredentialSetting(key)) continue;
     const value = await getSetting(key);
     if (value) backup.settings[key] = value;
   }
@@ -92,7 +54,7 @@ export function chatExportText(newestFirst: readonly MessageRecord[]): string {
 }
 
 export type BackupCheck =
-  | { ok: true; backup: Record<string, unknown>; question: string }
+  | { ok: true; plan: RestorePlan; question: string }
   | { ok: false; title: string; message: string };
 
 /** Parses a picked file and, for a backup of this application, the question to confirm its restore. Throws on text that is not JSON. */
@@ -102,24 +64,17 @@ export function checkBackupFile(text: string): BackupCheck {
   if (!backup || backup._app !== 'Corvanta') return { ok: false, title: 'Invalid file', message: 'This is not a Corvanta backup file.' };
   const exported = typeof backup._exported === 'string' ? new Date(backup._exported) : null;
   const date = exported && !Number.isNaN(exported.getTime()) ? localDate(exported) : 'backup';
-  return { ok: true, backup, question: `Restore from ${date}?\n\nThis will overwrite current settings, memory, and personas.` };
-}
-
-function textEntries(value: unknown): [string, string][] {
-  if (typeof value !== 'object' || value === null || Array.isArray(value)) return [];
-  return Object.entries(value).filter((entry): entry is [string, string] => typeof entry[1] === 'string');
+  const plan = planRestore(backup);
+  return { ok: true, plan, question: `Restore from ${date}?\n\nThis will overwrite current settings, memory, and personas.${skippedText(plan.skipped)}` };
 }
 
 /**
- * Writes a checked backup: every text setting (a credential in an older
- * backup goes to the credential store), every text memory file, every
- * persona. Messages are never restored. What was written before a failure
- * stays written.
+ * Writes what a checked backup may restore: the settings a backup of ours
+ * carries, the memory files the app keeps, the personas. Messages are never
+ * restored. What was written before a failure stays written.
  */
-export async function restoreBackup(backup: Record<string, unknown>): Promise<void> {
-  for (const [key, value] of textEntries(backup.settings)) await setSetting(key, value);
-  for (const [name, text] of textEntries(backup.memory)) await writeFile(name, text);
-  if (Array.isArray(backup.personas)) {
-    for (const persona of backup.personas as PersonaRecord[]) await saveCustomPersona(persona);
-  }
+export async function restoreBackup(plan: RestorePlan): Promise<void> {
+  for (const [key, value] of plan.settings) await setSetting(key, value);
+  for (const [name, text] of plan.memory) await writeFile(name, text);
+  for (const persona of plan.personas) await saveCustomPersona(persona);
 }

@@ -59,14 +59,14 @@ export async function startImport(pick: typeof pickJsonFile = pickJsonFile): Pro
     return { kind: 'notice', notice: { title: 'Import failed', message: errorText(error) } };
   }
   if (!check.ok) return { kind: 'notice', notice: { title: check.title, message: check.message } };
-  const { backup } = check;
+  const { plan } = check;
   return {
     kind: 'confirm',
     title: 'Import Data',
     message: check.question,
     restore: async () => {
       try {
-        await restoreBackup(backup);
+        await restoreBackup(plan);
         return { title: '✅ Imported!', message: 'All data restored. Restart the app to see changes.' };
       } catch (error) {
         return { title: 'Import failed', message: errorText(error) };

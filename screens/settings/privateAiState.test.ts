@@ -7,10 +7,11 @@ import type { ProbeTarget } from '../../platform/commandStandIns';
 import { closedPort, startFakeServer, sendJson, sendText, type FakeHandler, type FakeServer } from '../../testing/fakeHttpServer';
 import { installStandInShell, lanAddress, modelList, refusingOrigins, startFakeLocalAi } from '../../testing/fakeLocalAi';
 import type { FakeBridge } from '../../testing/fakeBridge';
-import { resetStore, useFreshStore } from '../../testing/freshStore';
-import { configureLocalProbes } from '../../services/conversation/localServerTransport';
-import { getSetting, setSetting } from '../../storage/sqlite';
-import { connectComputer, connectCustom, createPrivateAiState, disconnect, loadPrivateAi, SETUP_GUIDE, testConnection } from './privateAiState';
+import { resetStore, useFreshStore, type FreshStore } from '../../testing/freshStore';
+import { configureLocalProbes, type FoundServer } from '../../services/conversation/localServerTransport';
+import { chatWithPrivateServer } from '../../services/conversation/privateServer';
+import { getSetting, setSetting, useCredentialStore } from '../../storage/sqlite';
+import { connectComputer, connectCustom, createPrivateAiState, disconnect, loadPrivateAi, SETUP_GUIDE, testConnection, typeKey } from './privateAiState';
 
 const NAMES = ['Ollama', 'LM Studio', 'LocalAI', 'vLLM', 'text-generation-webui'];
 // Short enough for the hanging cases, long enough for a cold first connection.
@@ -65,9 +66,21 @@ async function stored(): Promise<(string | null)[]> {
   return Promise.all([getSetting('private_server_url'), getSetting('private_server_key'), getSetting('private_server_enabled')]);
 }
 
+let store: FreshStore;
+
 beforeEach(() => {
-  useFreshStore();
+  store = useFreshStore();
 });
+
+/** A confirmation that records what it was shown and answers `answer`. */
+function confirming(answer: boolean) {
+  const shown: FoundServer[] = [];
+  const confirm = (found: FoundServer) => {
+    shown.push(found);
+    return Promise.resolve(answer);
+  };
+  return { shown, confirm };
+}
 
 afterEach(async () => {
   resetStore();
@@ -90,16 +103,17 @@ describe.each([
       ['a hanging server is given up', ['hang', 'closed', 'closed', ['vllm-model']], '✅ Found vLLM with 1 model', 3],
     ])('%s', async (_case, behaviours, status, winner) => {
       const started = await candidates(viaShell, behaviours);
-      await setSetting('private_server_key', 'kept-key');
       const state = createPrivateAiState();
-      await connectComputer(state);
+      const { shown, confirm } = confirming(true);
+      await connectComputer(state, confirm);
       expect(state.status.value).toBe(status);
       const expectedUrl = started[winner]?.url;
+      expect(shown.map((found) => [found.name, found.url])).toEqual([[NAMES[winner], expectedUrl]]);
       expect(state.kind.value).toBe('local');
       expect(state.connected.value).toBe(true);
       expect(state.scanning.value).toBe(false);
       expect(state.models.value.length).toBeGreaterThan(0);
-      expect(await stored()).toEqual([expectedUrl, 'kept-key', 'true']);
+      expect(await stored()).toEqual([expectedUrl, null, 'true']);
       expect(state.address.value).toBe(started[winner]?.url);
       // The search stops at the first server with models.
       for (const later of started.slice(winner + 1)) expect(later?.requests ?? []).toEqual([]);
@@ -108,12 +122,50 @@ describe.each([
     test('with every candidate hanging, the scan ends with the setup guide and stores nothing', async () => {
       await candidates(viaShell, ['hang', 'hang', 'hang', 'hang', 'hang']);
       const state = createPrivateAiState();
-      await connectComputer(state);
+      const { shown, confirm } = confirming(true);
+      await connectComputer(state, confirm);
+      expect(shown).toEqual([]);
       expect(state.status.value).toBe(SETUP_GUIDE);
       expect(state.scanning.value).toBe(false);
       expect(state.connected.value).toBe(false);
       expect(await stored()).toEqual([null, null, null]);
     }, 20_000);
+
+    test('a found server the user does not confirm is neither stored nor used', async () => {
+      const [ollama] = await candidates(viaShell, [['qwen3:8b']]);
+      await setSetting('private_server_url', 'http://192.168.1.10:11434');
+      await setSetting('private_server_key', 'sk-for-that-server');
+      await setSetting('private_server_enabled', 'true');
+      const state = createPrivateAiState();
+      const { shown, confirm } = confirming(false);
+      await connectComputer(state, confirm);
+      expect(shown.map((found) => found.url)).toEqual([ollama?.url]);
+      expect([state.connected.value, state.kind.value, state.status.value, state.scanning.value]).toEqual([false, null, '', false]);
+      expect(await stored()).toEqual(['http://192.168.1.10:11434', 'sk-for-that-server', 'true']);
+    });
+
+    test('the key saved for another server is never sent to the one found, and is dropped', async () => {
+      const [ollama] = await candidates(viaShell, [['qwen3:8b']]);
+      await setSetting('private_server_url', 'http://192.168.1.10:11434');
+      await setSetting('private_server_key', 'sk-for-that-server');
+      const state = createPrivateAiState();
+      await loadPrivateAi(state);
+      await connectComputer(state, confirming(true).confirm);
+      expect(await stored()).toEqual([ollama?.url, '', 'true']);
+      expect(state.key.value).toBe('');
+      // The stand-in answers only the model list; what matters is what the chat sent.
+      await chatWithPrivateServer([{ role: 'user', content: 'hi' }]).catch(() => undefined);
+      expect(ollama?.requests.map((request) => request.path)).toEqual(['/v1/models', '/v1/models', '/v1/chat/completions']);
+      expect(ollama?.requests.every((request) => request.headers.authorization === undefined)).toBe(true);
+    });
+
+    test('finding again the server the key was saved for keeps the key', async () => {
+      const [ollama] = await candidates(viaShell, [['qwen3:8b']]);
+      await setSetting('private_server_url', `${ollama?.url}/`);
+      await setSetting('private_server_key', 'sk-local');
+      await connectComputer(createPrivateAiState(), confirming(true).confirm);
+      expect(await stored()).toEqual([ollama?.url, 'sk-local', 'true']);
+    });
   });
 
   describe('Test & Connect', () => {
@@ -122,7 +174,7 @@ describe.each([
       if (viaShell) shell = await installStandInShell({});
       const state = createPrivateAiState();
       state.address.value = `  ${server.url}/ `;
-      state.key.value = ' sk-local ';
+      typeKey(state, ' sk-local ');
       await connectCustom(state);
       expect(state.status.value).toBe('✅ Connected! Models: 3');
       expect(state.kind.value).toBe('custom');
@@ -132,15 +184,37 @@ describe.each([
       expect(await stored()).toEqual([`${server.url}/`, 'sk-local', 'true']);
     });
 
-    test('an empty key field sends no key and keeps the stored one', async () => {
+    test('an empty key field sends no key and keeps the key stored for the same address', async () => {
       const server = await start(listing(['m1']));
       if (viaShell) shell = await installStandInShell({});
+      await setSetting('private_server_url', `${server.url}/`);
       await setSetting('private_server_key', 'sk-stored');
       const state = createPrivateAiState();
       state.address.value = server.url;
       await testConnection(state);
       expect(server.requests[0]?.headers.authorization).toBeUndefined();
       expect(await stored()).toEqual([server.url, 'sk-stored', 'true']);
+    });
+
+    test('the stored key the field was filled with goes only to its own address; a typed key goes where it is typed', async () => {
+      const server = await start(listing(['m1']));
+      if (viaShell) shell = await installStandInShell({});
+      await setSetting('private_server_url', 'http://192.168.1.10:11434');
+      await setSetting('private_server_key', 'sk-for-that-server');
+      await setSetting('private_server_enabled', 'true');
+      const state = createPrivateAiState();
+      await loadPrivateAi(state);
+      expect(state.key.value).toBe('sk-for-that-server');
+      state.address.value = server.url;
+      await connectCustom(state);
+      expect(server.requests[0]?.headers.authorization).toBeUndefined();
+      expect(await stored()).toEqual([server.url, '', 'true']);
+      expect(state.key.value).toBe('');
+
+      typeKey(state, 'sk-typed');
+      await testConnection(state);
+      expect(server.requests[1]?.headers.authorization).toBe('Bearer sk-typed');
+      expect(await stored()).toEqual([server.url, 'sk-typed', 'true']);
     });
 
     test('a server with no models is stored and connected, with zero models', async () => {
@@ -221,4 +295,26 @@ test('the section starts from the stored settings, and Disconnect clears them', 
   await disconnect(state);
   expect(await stored()).toEqual(['', '', 'false']);
   expect([state.connected.value, state.models.value, state.kind.value, state.status.value]).toEqual([false, [], null, '']);
+});
+
+test('Disconnect while the settings are still being read: the forgotten address and key do not come back', async () => {
+  await setSetting('private_server_url', 'http://192.168.1.10:11434/');
+  await setSetting('private_server_key', 'sk-1');
+  await setSetting('private_server_enabled', 'true');
+  // A slow keyring: reads wait until the test lets them go.
+  let release = () => undefined as void;
+  const gate = new Promise<void>((resolve) => (release = resolve));
+  const { credentials } = store;
+  useCredentialStore({
+    ...credentials,
+    get: async (key) => (await gate, credentials.get(key)),
+    getMany: async (keys) => (await gate, credentials.getMany(keys)),
+  });
+  const state = createPrivateAiState();
+  const loading = loadPrivateAi(state);
+  const leaving = disconnect(state);
+  release();
+  await Promise.all([loading, leaving]);
+  expect([state.address.value, state.key.value, state.connected.value]).toEqual(['', '', false]);
+  expect(await stored()).toEqual(['', '', 'false']);
 });

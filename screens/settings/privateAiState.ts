@@ -3,7 +3,7 @@
 // are plain async functions over the signals, so they run without a page.
 import { signal } from '@preact/signals';
 import { errorText } from '../../platform/errorText';
-import { findLocalServer, listServerModels } from '../../services/conversation/localServerTransport';
+import { findLocalServer, listServerModels, withoutTrailingSlash, type FoundServer } from '../../services/conversation/localServerTransport';
 import { getSetting, setSetting } from '../../storage/sqlite';
 
 /** The status value that shows the setup guide instead of a status line. */
@@ -16,6 +16,8 @@ export function createPrivateAiState() {
   return {
     address: signal(''),
     key: signal(''),
+    /** Whether the key field holds what the user typed, not the stored key it was filled with. */
+    keyTyped: signal(false),
     connected: signal(false),
     models: signal<string[]>([]),
     kind: signal<ServerKind>(null),
@@ -39,9 +41,30 @@ export async function loadPrivateAi(state: PrivateAiState): Promise<void> {
   ]);
   // The credential store may answer after the user has typed or pressed a
   // button (the system keyring can be slow); the read must not undo that.
+  // After a probe, test or disconnect what it read is stale altogether (a
+  // disconnected server's address and key must not come back into the fields).
+  if (state.acted.value) return;
   if (!state.address.value) state.address.value = url ?? '';
-  if (!state.key.value) state.key.value = key ?? '';
-  if (!state.acted.value) state.connected.value = enabled === 'true';
+  if (!state.key.value && !state.keyTyped.value) state.key.value = key ?? '';
+  state.connected.value = enabled === 'true';
+}
+
+/** The key field as the user types it. */
+export function typeKey(state: PrivateAiState, value: string): void {
+  state.key.value = value;
+  state.keyTyped.value = true;
+}
+
+// A stored key belongs to the address it was saved for, so it is never sent
+// to, or kept for, another one.
+async function isStoredAddress(address: string): Promise<boolean> {
+  const stored = await getSetting('private_server_url');
+  return !!stored && withoutTrailingSlash(stored.trim()) === withoutTrailingSlash(address);
+}
+
+async function forgetStoredKey(state: PrivateAiState): Promise<void> {
+  if (await getSetting('private_server_key')) await setSetting('private_server_key', '');
+  if (!state.keyTyped.value) state.key.value = '';
 }
 
 /** Tests the typed address by listing its models; a working one is stored and used. */
@@ -51,17 +74,21 @@ export async function testConnection(state: PrivateAiState): Promise<void> {
     state.status.value = '❌ Enter server URL';
     return;
   }
-  const key = state.key.value.trim();
   state.acted.value = true;
   state.testing.value = true;
   state.status.value = '🔄 Testing connection...';
   try {
+    const sameAddress = await isStoredAddress(address);
+    // A key the field was filled with from the store goes only to its own address.
+    const key = state.keyTyped.value || sameAddress ? state.key.value.trim() : '';
     const models = await listServerModels(address, key || undefined);
     state.models.value = models;
     state.status.value = `✅ Connected! Models: ${models.length}`;
-    // The address is stored as typed (a trailing "/" stays); an empty key field keeps the stored key.
+    // The address is stored as typed (a trailing "/" stays); an empty key
+    // field keeps the stored key for the same address and drops it for another.
     await setSetting('private_server_url', address);
     if (key) await setSetting('private_server_key', key);
+    else if (!sameAddress) await forgetStoredKey(state);
     await setSetting('private_server_enabled', 'true');
     state.connected.value = true;
   } catch (error) {
@@ -78,8 +105,14 @@ export function connectCustom(state: PrivateAiState): Promise<void> {
   return testConnection(state);
 }
 
-/** "⚡ Connect Your Computer": the first well-known local server with models is stored and used. */
-export async function connectComputer(state: PrivateAiState): Promise<void> {
+/** Shows the server the probe found and answers whether the user wants to connect to it. */
+export type ConfirmFound = (found: FoundServer) => Promise<boolean>;
+
+/**
+ * "⚡ Connect Your Computer": the first well-known local server with models
+ * is shown to the user, and stored and used once the user confirms it.
+ */
+export async function connectComputer(state: PrivateAiState, confirm: ConfirmFound): Promise<void> {
   state.acted.value = true;
   state.scanning.value = true;
   state.status.value = '🔍 Scanning your computer...';
@@ -89,12 +122,19 @@ export async function connectComputer(state: PrivateAiState): Promise<void> {
       state.status.value = SETUP_GUIDE;
       return;
     }
+    // Whatever answers on a well-known port is only a candidate until the user has seen its address.
+    if (!(await confirm(found))) {
+      state.status.value = '';
+      return;
+    }
+    const sameAddress = await isStoredAddress(found.url);
     state.address.value = found.url;
     state.models.value = found.models;
     state.kind.value = 'local';
     state.connected.value = true;
-    // The stored key is left as it is.
     await setSetting('private_server_url', found.url);
+    // A key saved for another server is never sent to this one.
+    if (!sameAddress) await forgetStoredKey(state);
     await setSetting('private_server_enabled', 'true');
     const count = found.models.length;
     state.status.value = `✅ Found ${found.name} with ${count} model${count > 1 ? 's' : ''}`;
@@ -111,6 +151,9 @@ export async function disconnect(state: PrivateAiState): Promise<void> {
   await setSetting('private_server_url', '');
   await setSetting('private_server_key', '');
   await setSetting('private_server_enabled', 'false');
+  // The key is forgotten, so the field no longer shows it.
+  state.key.value = '';
+  state.keyTyped.value = false;
   state.connected.value = false;
   state.models.value = [];
   state.kind.value = null;

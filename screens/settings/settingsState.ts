@@ -3,7 +3,7 @@
 import { signal, type Signal } from '@preact/signals';
 import { credentialStatus } from '../../platform/credentials';
 import { getSession } from '../../services/account/account';
-import { getSyncConfig } from '../../services/account/syncConfig';
+import { getSyncConfig, saveSyncConfig } from '../../services/account/syncConfig';
 import { getGraphStats, type GraphStats } from '../../services/knowledge/knowledgeGraph';
 import { listMemoryFiles } from '../../services/memory/memory';
 import { getTodayStats } from '../../services/memory/rawLog';
@@ -29,6 +29,8 @@ export function createSettingsState() {
     syncStatus: signal(''),
     /** True until the stored values are read; sections above others grow when they arrive. */
     loading: signal(true),
+    /** Settles once the stored values are read (or failed to be). */
+    loaded: Promise.resolve() as Promise<unknown>,
   };
 }
 
@@ -37,15 +39,38 @@ export type SettingsState = ReturnType<typeof createSettingsState>;
 const ignore = () => undefined;
 
 /**
- * Puts a stored value into a field unless the user changed the field while
- * the stores were still being read: what they typed is never overwritten.
+ * Watches a field from the start of the loads: a stored value goes into it
+ * only when the user has not changed it in the meantime, even back to where
+ * it was (a switch turned on and off again stays off). What they typed or
+ * switched is never overwritten.
  */
-function fill<T>(field: Signal<T>, untouched: T, stored: T): void {
-  if (field.value === untouched) field.value = stored;
+function watch<T>(field: Signal<T>, watching: (() => void)[]): (stored: T) => void {
+  let changed = false;
+  let first = true;
+  const stop = field.subscribe(() => {
+    if (!first) changed = true;
+    first = false;
+  });
+  watching.push(stop);
+  return (stored) => {
+    stop();
+    if (!changed) field.value = stored;
+  };
+}
+
+/** Stores the cloud switch; while the stored values are still being read it waits for them, so it never stores empty fields over them. */
+export async function storeSyncSwitch(state: SettingsState, next: boolean): Promise<void> {
+  state.syncEnabled.value = next;
+  await state.loaded;
+  await saveSyncConfig({ enabled: state.syncEnabled.value, endpoint: state.syncEndpoint.value, apiKey: state.syncKey.value, lastSyncTs: '', syncInterval: 0 });
 }
 
 /** The loads of the screen's creation, all at once; each fills its part when done, a failure leaves it as it was. */
 export function loadSettings(state: SettingsState): Promise<unknown> {
+  const watching: (() => void)[] = [];
+  const fillPreferOnline = watch(state.preferOnline, watching);
+  const fillModel = watch(state.chosenModel, watching);
+  const fillSync = { endpoint: watch(state.syncEndpoint, watching), key: watch(state.syncKey, watching), enabled: watch(state.syncEnabled, watching) };
   const keysAndChoices = (async () => {
     const [claudeToken, anthropicKey, sessionToken, openaiKey, googleKey, prefer, model, count, files] = await Promise.all([
       getSetting('anthropic_oauth_token'),
@@ -71,16 +96,16 @@ export function loadSettings(state: SettingsState): Promise<unknown> {
       if (typed[field] !== EMPTY_KEY_FIELDS[field]) merged[field] = typed[field];
     }
     state.keys.value = merged;
-    fill(state.preferOnline, false, prefer === 'true');
-    if (model) fill(state.chosenModel, 'auto', model);
+    fillPreferOnline(prefer === 'true');
+    fillModel(model || state.chosenModel.value);
     state.onlineCount.value = count;
     state.memoryFiles.value = files;
   })();
   const stats = getTodayStats().then((value) => (state.stats.value = value));
   const sync = getSyncConfig().then((config) => {
-    fill(state.syncEndpoint, '', config.endpoint);
-    fill(state.syncKey, '', config.apiKey);
-    fill(state.syncEnabled, false, config.enabled);
+    fillSync.endpoint(config.endpoint);
+    fillSync.key(config.apiKey);
+    fillSync.enabled(config.enabled);
     if (config.lastSyncTs) state.syncStatus.value = `Last sync: ${localDateTime(new Date(config.lastSyncTs))}`;
   });
   const graph = getGraphStats().then((value) => (state.graph.value = value));
@@ -91,7 +116,9 @@ export function loadSettings(state: SettingsState): Promise<unknown> {
   const notice = credentialStatus().then((status) => {
     state.credentialNotice.value = status.fallback ? status.notice : '';
   });
-  return Promise.all([keysAndChoices, stats, sync, graph, session, notice].map((load) => load.catch(ignore))).finally(() => {
+  state.loaded = Promise.all([keysAndChoices, stats, sync, graph, session, notice].map((load) => load.catch(ignore))).finally(() => {
+    for (const stop of watching) stop();
     state.loading.value = false;
   });
+  return state.loaded;
 }

@@ -97,8 +97,6 @@ describe('chatWithPrivateServer', () => {
 
   test.each<[string, FakeHandler]>([
     ['an empty list', replyJson({ data: [] })],
-    ['an error status', replyJson({ data: [{ id: 'x' }] }, 404)],
-    ['a list that is not JSON', replyText('not found')],
     ['a list without ids', replyJson({ data: [{ name: 'x' }] })],
   ])('when the model list gives %s, sends the empty model and reports "private"', async (_name, models) => {
     await configure(server.url, null, 'true');

@@ -8,6 +8,7 @@ import { fetchText } from '../http/outsideFetch';
 import type { ChatMessage } from './providers';
 import { getRequestTimeouts } from '../http/requestTimeouts';
 import { textAt } from '../http/replyFields';
+import { modelForChat } from './privateServerListing';
 
 export interface PrivateServerConfig {
   /** The address as typed, with one trailing "/" removed. */
@@ -50,25 +51,11 @@ export function authorization(config: PrivateServerConfig): Record<string, strin
 }
 
 /**
- * The first model the server lists, or the empty text when it lists none or
- * cannot be asked. Servers such as Ollama refuse a request without a model
- * ("model is required"), while others pick their loaded model themselves.
+ * The model to ask for, from the server's own list; fails when the address
+ * no longer answers as an AI server (see privateServerListing.ts).
  */
-export async function firstListedModel(config: PrivateServerConfig): Promise<string> {
-  try {
-    if (hasNativeShell()) {
-      const reply = await invoke('list_local_models', { url: config.url, apiKey: config.apiKey ?? null });
-      return textAt(reply, 'data', 0, 'id') ?? '';
-    }
-    const { ok, text } = await fetchText(
-      `${config.url}/v1/models`,
-      { headers: authorization(config) },
-      getRequestTimeouts().privateServerModels,
-    );
-    return ok ? (textAt(JSON.parse(text), 'data', 0, 'id') ?? '') : '';
-  } catch {
-    return '';
-  }
+export function firstListedModel(config: PrivateServerConfig): Promise<string> {
+  return modelForChat(config);
 }
 
 /** Truncates to `max` characters without splitting a surrogate pair. */
