@@ -4,7 +4,7 @@
 import { getBridge } from './bridge';
 import { createCommandStandIns, type CommandStandIns } from './commandStandIns';
 import { isValidResult, type CommandArgs, type CommandName, type CommandResult } from './commands';
-import { fail } from './errorText';
+import { fail } from './failure';
 import { callNative } from './ipc';
 
 export type { ChatLocalArgs, CommandName, ListLocalModelsArgs, LocalServerEntry } from './commands';

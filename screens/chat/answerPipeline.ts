@@ -2,7 +2,7 @@
 // routing; the local route (offline handler, on-device model, private
 // server), the online route, and after an online answer the memory side
 // effects. Failures that nothing here absorbs reach the caller's guard.
-import { errorText } from '../../platform/errorText';
+import { failureText } from '../../platform/failure';
 import { displayLabelForModel } from '../../services/conversation/models';
 import { fetch as readNetwork } from '../../services/conversation/network';
 import { handleOffline } from '../../services/conversation/offline';
@@ -206,7 +206,7 @@ async function answerOnDevice(run: Run): Promise<boolean> {
     if (!run.signal.aborted) nonEmpty(answer, 'The on-device model');
   } catch (error) {
     if (live.shown() !== '') return keepPartial(run, live, error, 'local', tag, tag);
-    console.log('[WebLLM] Chat error, falling through to online:', errorText(error));
+    console.log('[WebLLM] Chat error, falling through to online:', failureText(error));
     return false;
   }
   const stopped = run.signal.aborted;
@@ -238,7 +238,7 @@ async function answerFromPrivateServer(run: Run): Promise<boolean> {
   } catch (error) {
     // Which model was answering is not known part way; "private" is the name an answer without one takes.
     if (live.shown() !== '') return keepPartial(run, live, error, 'online', '🔒 private', 'private:private');
-    console.log('[PrivateServer] Error, falling through to online:', errorText(error));
+    console.log('[PrivateServer] Error, falling through to online:', failureText(error));
     return false;
   }
   if (content.trim() === '') return true; // stopped before the first word
@@ -288,7 +288,7 @@ async function answerOnline(run: Run): Promise<void> {
       await incrementOnlineUsage(response.tokensUsed);
     } catch (error) {
       // A full store must not cost the user the answer that just arrived.
-      console.warn('[Chat] Could not count the online answer:', errorText(error));
+      console.warn('[Chat] Could not count the online answer:', failureText(error));
     }
     state.onlineCount.value += 1;
     show(run, answerEntry(live, answer, 'online', response.model, stopped));

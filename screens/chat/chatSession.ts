@@ -2,7 +2,7 @@
 // sending a text, and the answer pipeline runs one after another through the
 // busy flag and the pending queue. Views read the state's signals.
 import { isoNow, nowMs } from '../../platform/clock';
-import { errorText } from '../../platform/errorText';
+import { failureText } from '../../platform/failure';
 import { fetch as readNetwork } from '../../services/conversation/network';
 import { loadKnowledge, syncKnowledge } from '../../services/knowledge/knowledge';
 import { ensureMemoryDir } from '../../services/memory/memory';
@@ -71,7 +71,7 @@ async function step(name: string, work: () => Promise<unknown>): Promise<void> {
     await work();
   } catch (error) {
     // No screen fails on a store failure: the chat still opens and answers.
-    console.error(`Init error: ${name}:`, errorText(error));
+    console.error(`Init error: ${name}:`, failureText(error));
   }
 }
 
@@ -114,7 +114,7 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     try {
       await saveMessage('assistant', content, 'error', 'local');
     } catch (saveError) {
-      console.warn('[Chat] Could not store the error entry:', errorText(saveError));
+      console.warn('[Chat] Could not store the error entry:', failureText(saveError));
     }
   }
 
@@ -193,7 +193,7 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     try {
       records = await getMessages(START_MESSAGES);
     } catch (error) {
-      console.error('Init error: reading the conversation:', errorText(error));
+      console.error('Init error: reading the conversation:', failureText(error));
     }
     state.messages.value = records.length > 0 ? fromRecords(records) : [welcomeEntry()];
   }
@@ -206,7 +206,7 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     try {
       state.onlineCount.value = await getOnlineUsageToday();
     } catch (error) {
-      console.error("Init error: reading today's usage:", errorText(error));
+      console.error("Init error: reading today's usage:", failureText(error));
     }
     await loadConversation();
     await applyStatusLabelRule(state);
@@ -258,7 +258,7 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
       const records = await getMessages(START_MESSAGES);
       if (records.length > state.messages.value.length) state.messages.value = fromRecords(records);
     } catch (error) {
-      console.warn('[Chat] Could not read the conversation:', errorText(error));
+      console.warn('[Chat] Could not read the conversation:', failureText(error));
     }
     if ((await readNetwork()).isConnected) await resubmitQueued();
   }

@@ -2,7 +2,7 @@
 // Data" on the account's real cloud copy, and the self-hosted panel, whose
 // endpoint is stored but not used by any sync yet.
 import { useState } from 'preact/hooks';
-import { errorText } from '../../platform/errorText';
+import { failureText } from '../../platform/failure';
 import { saveSyncConfig } from '../../services/account/syncConfig';
 import { showAlert } from '../ui/dialogs';
 import { deleteAllCloudData, syncNow } from './cloudActions';
@@ -20,7 +20,7 @@ export function CloudSection({ state }: { state: SettingsState }) {
   const toggle = (next: boolean) => {
     state.syncEnabled.value = next;
     store({ enabled: next, endpoint: state.syncEndpoint.value, apiKey: state.syncKey.value, syncInterval: 0 }).catch((error: unknown) =>
-      showAlert('Error', errorText(error)),
+      showAlert('Error', failureText(error)),
     );
   };
 
@@ -52,7 +52,7 @@ export function CloudSection({ state }: { state: SettingsState }) {
       await store({ enabled, endpoint: state.syncEndpoint.value, apiKey: state.syncKey.value, syncInterval: 30 });
       showAlert('✅ Saved', 'Sync configuration saved.');
     } catch (error) {
-      showAlert('Error', errorText(error));
+      showAlert('Error', failureText(error));
     }
   };
 

@@ -1,6 +1,7 @@
 // Anthropic's Messages API, streamed: message_start (model, input tokens),
 // text pieces in content_block_delta, the output tokens in message_delta,
 // message_stop at the end, and error events (overloaded_error) at any point.
+import { Failure, type FailureKind } from '../../../platform/failure';
 import { getServiceConfig } from '../../../platform/config';
 import type { ServerSentEvent } from '../../http/eventStream';
 import { countAt, errorTextAt, pick, textAt } from '../../http/replyFields';
@@ -11,6 +12,13 @@ import { collectStream, eventJson, postForEvents, readEvents, type EventReader, 
 import { DEFAULT_MODELS, MAX_TOKENS, type AIResponse, type ChatMessage, type ProviderOptions } from './types';
 
 const API_ERROR = 'Anthropic API error';
+
+/** The kind of an error event by its documented type (overloaded_error and the rest are the service's own). */
+function kindOfErrorType(type: string | undefined): FailureKind {
+  if (type === 'authentication_error' || type === 'permission_error') return 'auth';
+  if (type === 'rate_limit_error') return 'rate';
+  return 'provider';
+}
 
 class AnthropicEvents implements EventReader {
   done = false;
@@ -24,7 +32,7 @@ class AnthropicEvents implements EventReader {
 
   readWhole(reply: unknown): string {
     const text = textAt(reply, 'content', 0, 'text');
-    if (text === undefined) throw new Error(`${API_ERROR}: the reply has no text block`);
+    if (text === undefined) throw new Failure('provider', `${API_ERROR}: the reply has no text block`, { provider: 'anthropic' });
     this.model = textAt(reply, 'model') ?? '';
     this.inputTokens = countAt(reply, 'usage', 'input_tokens');
     this.outputTokens = countAt(reply, 'usage', 'output_tokens');
@@ -54,7 +62,7 @@ class AnthropicEvents implements EventReader {
         return '';
       case 'error': {
         const kind = textAt(data, 'error', 'type');
-        throw new Error(errorTextAt(data, 'error', 'message') ?? (kind ? `${API_ERROR}: ${kind}` : API_ERROR));
+        throw new Failure(kindOfErrorType(kind), errorTextAt(data, 'error', 'message') ?? (kind ? `${API_ERROR}: ${kind}` : API_ERROR), { provider: 'anthropic' });
       }
       default:
         // ping, content_block_start, content_block_stop, and types yet to come.
@@ -84,6 +92,7 @@ export async function streamAnthropic(messages: ChatMessage[], options: Provider
         'anthropic-dangerous-direct-browser-access': 'true',
       },
       API_ERROR,
+      'anthropic',
     );
     await readEvents(request, body, events, API_ERROR, deliver);
   });

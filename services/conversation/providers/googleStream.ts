@@ -1,6 +1,7 @@
 // Google Gemini streamGenerateContent as server-sent events: each event is a
 // GenerateContentResponse whose candidate parts carry the next pieces, the
 // last one with the usage. The stream has no end marker of its own: it ends.
+import { Failure } from '../../../platform/failure';
 import type { ServerSentEvent } from '../../http/eventStream';
 import { countAt, errorTextAt, pick } from '../../http/replyFields';
 import { getRequestTimeouts } from '../../http/requestTimeouts';
@@ -26,7 +27,7 @@ class GenerateContentEvents implements EventReader {
   }
 
   private readResponse(data: unknown): string {
-    if ((pick(data, 'error') ?? null) !== null) throw new Error(errorTextAt(data, 'error') ?? API_ERROR);
+    if ((pick(data, 'error') ?? null) !== null) throw new Failure('provider', errorTextAt(data, 'error') ?? API_ERROR, { provider: 'google' });
     if (pick(data, 'usageMetadata') !== undefined) {
       this.tokensUsed = countAt(data, 'usageMetadata', 'promptTokenCount') + countAt(data, 'usageMetadata', 'candidatesTokenCount');
     }
@@ -53,7 +54,7 @@ export async function streamGoogle(messages: ChatMessage[], options: ProviderOpt
   const { text, stopped } = await collectStream(request, stream, async (deliver) => {
     // The key in the header rather than the query, where it would end up in
     // logs and in the texts of network errors.
-    const eventBody = await postForEvents(request, url, body, { 'x-goog-api-key': options.apiKey ?? '' }, API_ERROR);
+    const eventBody = await postForEvents(request, url, body, { 'x-goog-api-key': options.apiKey ?? '' }, API_ERROR, 'google');
     await readEvents(request, eventBody, events, API_ERROR, deliver);
   });
   return { content: text, model, tokensUsed: events.tokensUsed, provider: 'google', stopped };

@@ -2,6 +2,7 @@
 // are the pieces, a finish reason on the last piece, one chunk with the usage
 // (asked for with include_usage) and "[DONE]". OpenAI-compatible servers
 // (the user's private server) stream the same chunks.
+import { Failure } from '../../../platform/failure';
 import { getServiceConfig } from '../../../platform/config';
 import type { ServerSentEvent } from '../../http/eventStream';
 import { countAt, errorTextAt, pick, textAt } from '../../http/replyFields';
@@ -28,7 +29,7 @@ export class ChatCompletionEvents implements EventReader {
 
   readWhole(reply: unknown): string {
     const text = textAt(reply, 'choices', 0, 'message', 'content');
-    if (text === undefined) throw new Error(`${this.errorText}: the reply has no message content`);
+    if (text === undefined) throw new Failure('provider', `${this.errorText}: the reply has no message content`);
     this.model = textAt(reply, 'model') || this.model;
     this.totalTokens = countAt(reply, 'usage', 'total_tokens');
     this.done = true;
@@ -41,7 +42,7 @@ export class ChatCompletionEvents implements EventReader {
       return '';
     }
     const data = eventJson(event, this.errorText);
-    if ((pick(data, 'error') ?? null) !== null) throw new Error(errorTextAt(data, 'error') ?? this.errorText);
+    if ((pick(data, 'error') ?? null) !== null) throw new Failure('provider', errorTextAt(data, 'error') ?? this.errorText);
     this.model = textAt(data, 'model') || this.model;
     if (pick(data, 'usage', 'total_tokens') !== undefined) this.totalTokens = countAt(data, 'usage', 'total_tokens');
     const reason = pick(data, 'choices', 0, 'finish_reason');
@@ -65,6 +66,7 @@ export async function streamOpenAI(messages: ChatMessage[], options: ProviderOpt
       { model, messages, ...limit, stream: true, stream_options: { include_usage: true } },
       { Authorization: `Bearer ${options.apiKey ?? ''}` },
       API_ERROR,
+      'openai',
     );
     await readEvents(request, body, events, API_ERROR, deliver);
   });

@@ -2,7 +2,7 @@
 // user's stop, and the difference between a failure before any text (the
 // caller may still ask elsewhere) and one after text was shown (the user has
 // seen a partial answer, which must not silently become another one).
-import { errorText as platformErrorText } from '../../../platform/errorText';
+import { Failure, failureText, kindOfStatus } from '../../../platform/failure';
 import { EventStreamDecoder, type ServerSentEvent } from '../../http/eventStream';
 import { errorTextAt } from '../../http/replyFields';
 import type { StreamingRequest } from '../../http/streamingRequest';
@@ -113,7 +113,7 @@ export async function readEvents(
       } catch (error) {
         if (request.stopped || request.timedOut) throw error;
         // The network layer's own words ("terminated") need saying what ended.
-        throw new Error(`${errorText}: the connection was lost (${platformErrorText(error)})`);
+        throw new Failure('provider', `${errorText}: the connection was lost (${failureText(error)})`, { cause: error });
       }
       if (next.done) break;
       for (const event of decoder.push(next.value)) {
@@ -131,7 +131,7 @@ export async function readEvents(
     if (reader.done) return;
   }
   reader.end?.();
-  if (cutOff || !reader.complete) throw new Error(`${errorText}: the connection closed before the answer was complete`);
+  if (cutOff || !reader.complete) throw new Failure('provider', `${errorText}: the connection closed before the answer was complete`);
 }
 
 /** Whether a content type names an event stream; a missing one is taken for one. */
@@ -156,35 +156,35 @@ export async function postForEvents(
   body: unknown,
   headers: Record<string, string>,
   errorText: string,
+  provider: string,
 ): Promise<ReadableStream<Uint8Array> | WholeReply> {
-  const response = await request.head((signal) =>
-    fetch(url, { method: 'POST', headers: { 'Content-Type': 'application/json', ...headers }, body: JSON.stringify(body), signal }),
-  );
+  const response = await request.fetchHead(url, { method: 'POST', headers: { 'Content-Type': 'application/json', ...headers }, body: JSON.stringify(body) });
+  const { status } = response;
   if (!response.ok) {
     const text = await request.text(response);
     let reply: unknown;
     try {
       reply = JSON.parse(text);
     } catch {
-      throw new Error(`${errorText}: the reply (status ${response.status}) is not JSON`);
+      throw new Failure(kindOfStatus(status), `${errorText}: the reply (status ${status}) is not JSON`, { status, provider });
     }
     // Some services wrap the error in a one-element list.
     const first: unknown = Array.isArray(reply) ? reply[0] : reply;
-    throw new Error(errorTextAt(first, 'error', 'message') ?? errorText);
+    throw new Failure(kindOfStatus(status), errorTextAt(first, 'error', 'message') ?? errorText, { status, provider });
   }
-  if (!response.body) throw new Error(`${errorText}: the reply (status ${response.status}) is empty`);
+  if (!response.body) throw new Failure('provider', `${errorText}: the reply (status ${status}) is empty`, { status, provider });
   const contentType = response.headers.get('content-type');
   if (isJson(contentType)) {
     const text = await request.text(response);
     try {
       return { whole: JSON.parse(text) as unknown };
     } catch {
-      throw new Error(`${errorText}: the reply (status ${response.status}) is not JSON`);
+      throw new Failure('provider', `${errorText}: the reply (status ${status}) is not JSON`, { status, provider });
     }
   }
   if (!isEventStream(contentType)) {
     await response.body.cancel().catch(() => undefined);
-    throw new Error(`${errorText}: the reply (status ${response.status}, ${contentType}) is not an event stream`);
+    throw new Failure('provider', `${errorText}: the reply (status ${status}, ${contentType}) is not an event stream`, { status, provider });
   }
   return response.body;
 }
