@@ -80,12 +80,7 @@ export function failureText(reason: unknown, fallback = 'Something went wrong'):
     const message = reason.message;
     if (typeof message === 'string' && message !== '') return message;
   }
-  if (reason === undefined || reason === null) return fallback;
-  try {
-    return JSON.stringify(reason) ?? String(reason);
-  } catch {
-    return String(reason);
-  }
+  return fallback;
 }
 
 /** A promise rejected with an error text: the page contract of the native bridge. */

@@ -1,12 +1,13 @@
 // The chat screen's behaviour without its views: start-up, the focus refresh,
-// sending a text, and the answer pipeline runs one after another through the
-// busy flag and the pending queue. Views read the state's signals.
+// sending a text, and answers one after another through the busy flag and the
+// pending queue. Each answer is the answer engine's (services/conversation/
+// answer/); the session hands it a sink that draws into the state's signals,
+// and the user's stop. Views read the signals.
 import { isoNow, nowMs } from '../../platform/clock';
 import { failureText } from '../../platform/failure';
-import { fetch as readNetwork } from '../../services/conversation/network';
+import { currentNetworkState as readNetwork } from '../../services/conversation/network';
 import { loadKnowledge, syncKnowledge } from '../../services/knowledge/knowledge';
 import { ensureMemoryDir } from '../../services/memory/memory';
-import { hookBeforeResponse, hookError } from '../../services/memory/rawLog';
 import {
   getMessages,
   getOnlineUsageToday,
@@ -16,15 +17,13 @@ import {
   prepareMessageSaves,
   saveMessage,
 } from '../../storage/sqlite';
-import { answer, prepareAnswers } from './answerPipeline';
+import { answerMessage, prepareAnswers, type AnswerRequest, type AnswerSink } from '../../services/conversation/answer/answerMessage';
+import { assistantEntry, fromRecords, newEntryId, type DisplayMessage } from '../../services/conversation/answer/entries';
+import { readStoredCredentials, type StoredCredentials } from '../../services/conversation/answer/onlineChoice';
+import { webViewPlatformName } from '../../services/conversation/answer/setupGuide';
 import { pickCameraImage } from './deviceFeatures';
 import { appendEntry, createChatState, type ChatState, type PendingText } from './chatState';
-import { assistantEntry, fromRecords, newEntryId, type DisplayMessage } from './displayMessage';
-import { failureMessage, hintFor } from './errorHints';
-import { webViewPlatformName } from './setupGuide';
 import { applyStatusLabelRule } from './statusLabel';
-import { readStoredCredentials, type StoredCredentials } from './onlineProvider';
-import { UnsavedTracker } from './unsaved';
 import { welcomeEntry } from './welcome';
 
 const START_MESSAGES = 50;
@@ -105,50 +104,41 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     for (const resolve of waiters) resolve();
   }
 
-  async function guard(error: unknown): Promise<void> {
-    const message = failureMessage(error);
-    const hint = hintFor(message);
-    hookError(message + hint);
-    const content = `⚠️ ${message}${hint}`;
-    appendEntry(state, assistantEntry(newEntryId('err'), content));
-    try {
-      await saveMessage('assistant', content, 'error', 'local');
-    } catch (saveError) {
-      console.warn('[Chat] Could not store the error entry:', failureText(saveError));
-    }
-  }
+  /** The answer engine draws into the screen's state through this. */
+  const sink: AnswerSink = {
+    live: (entry) => {
+      state.live.value = entry;
+    },
+    show: (entry) => appendEntry(state, entry),
+    mode: (mode) => {
+      state.mode.value = mode;
+    },
+    status: (label, localBadge) => {
+      state.statusLabel.value = label;
+      if (localBadge !== undefined) state.localBadge.value = localBadge;
+    },
+    counted: () => {
+      state.onlineCount.value += 1;
+    },
+  };
 
   async function run(item: PendingText): Promise<void> {
     state.loading.value = true;
-    let startTime: number;
-    try {
-      startTime = hookBeforeResponse(item.text);
-    } catch {
-      startTime = nowMs();
-    }
-    const unsaved = new UnsavedTracker();
-    if (item.saveError !== undefined) unsaved.note('your message', item.saveError);
     const stopper = new AbortController();
     stopCurrent = stopper;
     try {
-      await answer({
-        state,
+      const request: AnswerRequest = {
         text: item.text,
         history: state.messages.value.filter((entry) => entry.id !== item.entryId),
-        startTime,
         onlineCountAtStart: state.onlineCount.value,
-        unsaved,
         platformName: platformName(),
         signal: stopper.signal,
         credentials: item.credentials ?? credentialsInAdvance(),
-      });
-    } catch (error) {
-      await guard(error);
+      };
+      if (item.saveError !== undefined) request.messageSaveError = item.saveError;
+      await answerMessage(request, sink);
     } finally {
       stopCurrent = null;
-      state.live.value = null;
-      const notSaved = unsaved.report();
-      if (notSaved) appendEntry(state, assistantEntry(newEntryId('err'), notSaved));
       complete();
     }
   }

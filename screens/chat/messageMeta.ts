@@ -1,6 +1,6 @@
 // The meta line under a bubble: model type and tag for answers, the local
 // time, and the delivery mark for the user's own messages.
-import type { DisplayMessage } from './displayMessage';
+import type { DisplayMessage } from '../../services/conversation/answer/entries';
 
 /** Hours and minutes of the local time, 24-hour, two digits each; empty when the time cannot be read. */
 export function localClock(timestamp: string): string {

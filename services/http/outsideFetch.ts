@@ -40,12 +40,17 @@ export function stoppedError(cause?: unknown): Failure {
  * failed"); they are kept as the message, the kind says what happened.
  */
 export function unreachableError(error: unknown): Failure {
-  return new Failure('network', failureText(error, 'The server could not be reached'), { cause: error });
+  return new Failure('network', ownMessage(error, 'The server could not be reached'), { cause: error });
 }
 
 /** A reply that broke off after its head: the server's fault as far as the user can tell. */
 export function cutOffError(error: unknown): Failure {
-  return new Failure('provider', failureText(error, 'The reply was cut off'), { cause: error });
+  return new Failure('provider', ownMessage(error, 'The reply was cut off'), { cause: error });
+}
+
+/** The network layer's own message, without the details it keeps in its cause. */
+function ownMessage(error: unknown, fallback: string): string {
+  return error instanceof Error ? error.message || fallback : failureText(error, fallback);
 }
 
 /**

@@ -1,8 +1,8 @@
 // What a run could not store (local storage full). The entries stay on screen
 // and one error entry says what will be gone after a restart; a refused store
 // must not look like success, nor take the answer off the screen.
-import { failureText } from '../../platform/failure';
-import { saveMessage, type MessageRole } from '../../storage/sqlite';
+import { failureText } from '../../../platform/failure';
+import { saveMessage, type MessageRole } from '../../../storage/sqlite';
 
 export class UnsavedTracker {
   private readonly what: string[] = [];

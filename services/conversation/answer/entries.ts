@@ -1,9 +1,12 @@
-// The entries of the chat screen's conversation list and how stored message
-// records become entries.
-import { nowMs } from '../../platform/clock';
-import type { MessageRecord } from '../../storage/sqlite';
+// The entries of the conversation list that answers are shown in, and how
+// stored message records become entries.
+import { nowMs } from '../../../platform/clock';
+import type { MessageRecord } from '../../../storage/sqlite';
 
 export type ModelType = 'local' | 'online' | 'offline';
+
+/** The route of the latest answer, as the mode strip shows it. */
+export type ModeIndicator = 'local' | 'online' | 'offline';
 
 export interface DisplayMessage {
   id: string;
