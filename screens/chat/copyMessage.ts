@@ -1,7 +1,7 @@
 // Copying a bubble's text: the success haptic and the "Copied!" alert follow.
 import { copyText } from '../../platform/clipboard';
 import { failureText } from '../../platform/failure';
-import { successPattern } from '../../platform/haptics';
+import { haptic } from '../../platform/haptics';
 import { showAlert } from '../ui/dialogs';
 
 export async function copyMessage(content: string): Promise<void> {
@@ -11,6 +11,6 @@ export async function copyMessage(content: string): Promise<void> {
     showAlert('Error', `The message could not be copied: ${failureText(error)}`);
     return;
   }
-  successPattern();
+  haptic('success');
   showAlert('Copied!', 'Message copied to clipboard.');
 }
