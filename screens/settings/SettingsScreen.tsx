@@ -18,7 +18,7 @@ import { createSettingsState, loadSettings } from './settingsState';
 import { AnalyticsSection, GraphSection, MemoryFilesSection, UsageSection } from './StatsSections';
 import './settings.css';
 
-export const VERSION_LINE = 'Corvanta v0.1.0 · Phase 1';
+export const VERSION_LINE = `Corvanta v${__APP_VERSION__} · Phase 1`;
 
 function MemoryToolsSection() {
   const [running, setRunning] = useState(false);
