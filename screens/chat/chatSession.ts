@@ -41,7 +41,7 @@ export interface ChatSession {
   start(): Promise<void>;
   /** The screen regained focus. */
   refresh(): Promise<void>;
-  /** The one operation offered to the views. */
+  /** Sends a text: the input bar, the starter chips and the quick-command menu all come here. */
   send(text: string): Promise<void>;
   /** The user is writing a message: what sending it will need is read ahead. */
   prepareToSend(): void;

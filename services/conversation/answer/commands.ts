@@ -1,4 +1,4 @@
-// The chat's built-in commands, answered by the chat screen itself: the local
+// The chat's built-in commands, answered by the answer engine itself: the local
 // AI setup guide, the model list ("/model") and the model switch
 // ("/model <alias>").
 import { MODEL_COMMANDS, resolveModelAlias } from '../models';
