@@ -80,6 +80,7 @@ export function failureText(reason: unknown, fallback = 'Something went wrong'):
     const message = reason.message;
     if (typeof message === 'string' && message !== '') return message;
   }
+  if (typeof reason === 'number' || typeof reason === 'boolean' || typeof reason === 'bigint') return String(reason);
   return fallback;
 }
 

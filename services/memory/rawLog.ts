@@ -37,7 +37,14 @@ function warn(error: unknown): void {
 // Callers pass texts; anything else is logged in a readable form, never thrown over.
 function text(value: unknown): string {
   if (typeof value === 'string') return value;
-  return value === undefined || value === null ? '' : failureText(value);
+  if (value === undefined || value === null) return '';
+  if (value instanceof Error) return failureText(value);
+  if (typeof value !== 'object') return failureText(value, typeof value);
+  try {
+    return JSON.stringify(value);
+  } catch {
+    return 'an object that cannot be written as JSON';
+  }
 }
 
 function count(value: unknown): number {
