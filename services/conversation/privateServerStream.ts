@@ -21,7 +21,8 @@ import {
 } from './privateServer';
 import type { ChatMessage } from './providers';
 import { ChatCompletionEvents } from './providers/openaiStream';
-import { collectStream, eventJson, MalformedEventError, readEvents, type StreamOptions } from './providers/streaming';
+import { collectStream, endingField, eventJson, MalformedEventError, readEvents, type StreamOptions } from './providers/streaming';
+import type { AnswerEnding } from './providers/types';
 const STREAM_ERROR = 'Private server error';
 
 /** OpenAI-compatible events, plus the shell's report of a transfer that failed mid-answer. */
@@ -107,7 +108,7 @@ export async function chatWithPrivateServerStreamed(
   messages: ChatMessage[],
   stream: StreamOptions,
   model?: string,
-): Promise<PrivateServerAnswer & { stopped: boolean }> {
+): Promise<PrivateServerAnswer & { stopped: boolean; ending?: AnswerEnding }> {
   const config = await getPrivateServerConfig();
   if (!config) throw new Failure('provider', 'Private server not configured', { provider: PRIVATE });
   const requested = model || (await firstListedModel(config));
@@ -132,5 +133,5 @@ export async function chatWithPrivateServerStreamed(
     await readEvents(request, opened.body, events, STREAM_ERROR, deliver);
   });
   if (whole !== null && !stopped) return { ...(whole as PrivateServerAnswer), stopped };
-  return { content: text, model: events.model || requested || 'private', stopped };
+  return { content: text, model: events.model || requested || 'private', stopped, ...endingField(events.ending) };
 }

@@ -11,13 +11,15 @@ import { streamOpenAI } from './providers/openaiStream';
 import { PartialAnswerError } from './providers/partialAnswer';
 import { askProxy, PROXY_MODEL } from './providers/proxy';
 import type { StreamOptions } from './providers/streaming';
-import { DEFAULT_MODELS, type AIResponse, type ChatMessage, type ProviderId, type ProviderOptions } from './providers/types';
+import { DEFAULT_MODELS, type AIResponse, type AnswerEnding, type ChatMessage, type ProviderId, type ProviderOptions } from './providers/types';
 
 export { chatWithPrivateServerStreamed } from './privateServerStream';
 
 /** An answer that streamed in, or one the user stopped (`stopped`, with the text so far). */
 export interface StreamedResponse extends AIResponse {
   stopped: boolean;
+  /** Why the answer ended early (length limit, safety filter); absent when it ended as the model chose. */
+  ending?: AnswerEnding;
 }
 
 function stoppedBeforeText(model: string, provider: ProviderId): StreamedResponse {

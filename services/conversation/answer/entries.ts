@@ -2,6 +2,7 @@
 // stored message records become entries.
 import { nowMs } from '../../../platform/clock';
 import type { MessageRecord } from '../../../storage/sqlite';
+import type { AnswerEnding } from '../providers/types';
 
 export type ModelType = 'local' | 'online' | 'offline';
 
@@ -22,6 +23,8 @@ export interface DisplayMessage {
   status?: 'sent';
   /** An answer the user stopped before it was complete. */
   stopped?: true;
+  /** An answer the service ended early: at its length limit, or by a safety filter. */
+  ending?: AnswerEnding;
 }
 
 let lastMs = 0;

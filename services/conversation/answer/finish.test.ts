@@ -86,7 +86,8 @@ async function loadOnDeviceModel(): Promise<void> {
 }
 
 const chunk = (text: string) => sse({ model: 'llama3', choices: [{ delta: { content: text } }] });
-const geminiChunk = (text: string) => sse({ candidates: [{ content: { parts: [{ text }] } }], usageMetadata: { promptTokenCount: 7, candidatesTokenCount: 5 } });
+const geminiChunk = (text: string, finishReason?: string) =>
+  sse({ candidates: [{ content: { parts: [{ text }] }, ...(finishReason ? { finishReason } : {}) }], usageMetadata: { promptTokenCount: 7, candidatesTokenCount: 5 } });
 
 interface Route {
   name: string;
@@ -148,7 +149,7 @@ const ROUTES: Route[] = [
     arrange: (stopping) => {
       gemini.answer((request, response) =>
         request.path.includes(':streamGenerateContent')
-          ? replyStream(stopping ? [geminiChunk(FIRST), stall] : [geminiChunk(FIRST), geminiChunk(REST)])(request, response)
+          ? replyStream(stopping ? [geminiChunk(FIRST), stall] : [geminiChunk(FIRST), geminiChunk(REST, 'STOP')])(request, response)
           : replyJson({ candidates: [{ content: { parts: [{ text: '{}' }] } }] })(request, response),
       );
       return Promise.resolve();

@@ -8,6 +8,7 @@ import { extractFactsInBackground } from '../../facts/facts';
 import { hookAfterResponse } from '../../memory/rawLog';
 import { failureText } from '../../../platform/failure';
 import { assistantEntry, type DisplayMessage, type ModeIndicator, type ModelType } from './entries';
+import type { AnswerEnding } from '../providers/types';
 import type { Run } from './run';
 
 /** What a route answered, and how the finishing steps treat it. */
@@ -17,6 +18,8 @@ export interface RouteAnswer {
   content: string;
   /** The user stopped it before its end: kept and shown, nothing is learned from it. */
   stopped: boolean;
+  /** The service ended it early (length limit, safety filter): marked on its entry. */
+  ending?: AnswerEnding;
   modelType: ModelType;
   /** The model tag on screen. */
   tag: string;
@@ -57,6 +60,7 @@ export async function finish(run: Run, answer: RouteAnswer): Promise<DisplayMess
   if (answer.mode) run.sink.mode(answer.mode);
   const entry = assistantEntry(answer.id, content, answer.modelType, answer.tag);
   if (stopped) entry.stopped = true;
+  if (answer.ending) entry.ending = answer.ending;
   run.sink.show(entry);
   await yieldToPage();
 

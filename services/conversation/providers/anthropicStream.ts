@@ -8,8 +8,8 @@ import { countAt, errorTextAt, pick, textAt } from '../../http/replyFields';
 import { getRequestTimeouts } from '../../http/requestTimeouts';
 import { StreamingRequest } from '../../http/streamingRequest';
 import { splitSystem } from './conversation';
-import { collectStream, eventJson, postForEvents, readEvents, type EventReader, type StreamOptions } from './streaming';
-import { DEFAULT_MODELS, MAX_TOKENS, type AIResponse, type ChatMessage, type ProviderOptions } from './types';
+import { collectStream, endingField, eventJson, postForEvents, readEvents, type EventReader, type StreamOptions } from './streaming';
+import { DEFAULT_MODELS, MAX_TOKENS, type AIResponse, type AnswerEnding, type ChatMessage, type ProviderOptions } from './types';
 
 const API_ERROR = 'Anthropic API error';
 
@@ -20,14 +20,24 @@ function kindOfErrorType(type: string | undefined): FailureKind {
   return 'provider';
 }
 
+/** "max_tokens" and "refusal" end an answer early; "end_turn" and the rest as the model chose. */
+function endingOf(reason: unknown): AnswerEnding | undefined {
+  if (reason === 'max_tokens') return 'length';
+  if (reason === 'refusal') return 'safety';
+  return undefined;
+}
+
 class AnthropicEvents implements EventReader {
   done = false;
   model = '';
   inputTokens = 0;
   outputTokens = 0;
+  /** message_delta named why the message ended: the answer is whole even if message_stop never comes. */
+  stopReason: string | null = null;
+  ending: AnswerEnding | undefined;
 
   get complete(): boolean {
-    return this.done;
+    return this.done || this.stopReason !== null;
   }
 
   readWhole(reply: unknown): string {
@@ -36,6 +46,7 @@ class AnthropicEvents implements EventReader {
     this.model = textAt(reply, 'model') ?? '';
     this.inputTokens = countAt(reply, 'usage', 'input_tokens');
     this.outputTokens = countAt(reply, 'usage', 'output_tokens');
+    this.ending = endingOf(pick(reply, 'stop_reason'));
     this.done = true;
     return text;
   }
@@ -56,6 +67,13 @@ class AnthropicEvents implements EventReader {
       case 'message_delta':
         // A running total, not an increment.
         if (pick(data, 'usage', 'output_tokens') !== undefined) this.outputTokens = countAt(data, 'usage', 'output_tokens');
+        {
+          const reason = textAt(data, 'delta', 'stop_reason');
+          if (reason) {
+            this.stopReason = reason;
+            this.ending = endingOf(reason);
+          }
+        }
         return '';
       case 'message_stop':
         this.done = true;
@@ -72,7 +90,7 @@ class AnthropicEvents implements EventReader {
 }
 
 /** Streams an answer with an API key. (The OAuth proxy answers whole; see chatStreamed.) */
-export async function streamAnthropic(messages: ChatMessage[], options: ProviderOptions, stream: StreamOptions): Promise<AIResponse & { stopped: boolean }> {
+export async function streamAnthropic(messages: ChatMessage[], options: ProviderOptions, stream: StreamOptions): Promise<AIResponse & { stopped: boolean; ending?: AnswerEnding }> {
   const model = options.model || DEFAULT_MODELS.anthropic;
   const { system, rest } = splitSystem(messages);
   const url = `${getServiceConfig().anthropicBaseUrl}/v1/messages`;
@@ -96,5 +114,12 @@ export async function streamAnthropic(messages: ChatMessage[], options: Provider
     );
     await readEvents(request, body, events, API_ERROR, deliver);
   });
-  return { content: text, model: events.model || model, tokensUsed: events.inputTokens + events.outputTokens, provider: 'anthropic', stopped };
+  return {
+    content: text,
+    model: events.model || model,
+    tokensUsed: events.inputTokens + events.outputTokens,
+    provider: 'anthropic',
+    stopped,
+    ...endingField(events.ending),
+  };
 }

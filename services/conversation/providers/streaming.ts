@@ -2,11 +2,12 @@
 // user's stop, and the difference between a failure before any text (the
 // caller may still ask elsewhere) and one after text was shown (the user has
 // seen a partial answer, which must not silently become another one).
-import { Failure, failureText, kindOfStatus } from '../../../platform/failure';
+import { Failure, failureText, kindOfStatus, type FailureKind } from '../../../platform/failure';
 import { EventStreamDecoder, type ServerSentEvent } from '../../http/eventStream';
-import { errorTextAt } from '../../http/replyFields';
+import { errorTextAt, pick } from '../../http/replyFields';
 import type { StreamingRequest } from '../../http/streamingRequest';
 import { PartialAnswerError } from './partialAnswer';
+import type { AnswerEnding } from './types';
 
 export { PartialAnswerError } from './partialAnswer';
 
@@ -26,6 +27,8 @@ export interface EventReader {
   readonly done: boolean;
   /** The stream may end here without having been cut short. */
   readonly complete: boolean;
+  /** Why the answer ended early, when the service said so. */
+  readonly ending?: AnswerEnding | undefined;
   /** Called when the stream ended; throws what the reader held back for this moment. */
   end?(): void;
   /**
@@ -77,6 +80,11 @@ export async function collectStream(
   }
 }
 
+/** The `ending` field of an answer: present only when it ended early. */
+export function endingField(ending: AnswerEnding | undefined): { ending?: AnswerEnding } {
+  return ending === undefined ? {} : { ending };
+}
+
 /** An event whose data is not JSON. */
 export class MalformedEventError extends Error {
   override readonly name = 'MalformedEventError';
@@ -89,6 +97,29 @@ export function eventJson(event: ServerSentEvent, errorText: string): unknown {
   } catch {
     throw new MalformedEventError(`${errorText}: an event of the stream is not JSON (${event.data.slice(0, 80)})`);
   }
+}
+
+/**
+ * A line outside the event-stream format: a server's report of a failure
+ * (llama.cpp's `error:` line, Ollama's bare `{"error": ...}`), which fails the
+ * answer with the server's own message. Other stray lines are skipped.
+ */
+function readStray(event: ServerSentEvent, errorText: string): void {
+  let data: unknown;
+  try {
+    data = JSON.parse(event.data);
+  } catch {
+    if (event.event === 'error') throw new Failure('provider', event.data.trim() || `${errorText}: the server reported an error`);
+    return;
+  }
+  const message = errorTextAt(data, 'error') ?? (event.event === 'error' ? errorTextAt(data, 'message') : undefined);
+  if (message !== undefined) throw new Failure(kindOfCode(pick(data, 'error', 'code') ?? pick(data, 'code')), message);
+  if (event.event === 'error') throw new Failure('provider', `${errorText}: the server reported an error`);
+}
+
+/** The kind of a failure a server reports with an HTTP status as its code. */
+function kindOfCode(code: unknown): FailureKind {
+  return typeof code === 'number' ? kindOfStatus(code) : 'provider';
 }
 
 /** Reads `body` as events into `reader`, delivering their text, until the answer ends; a whole reply is one piece. */
@@ -117,7 +148,8 @@ export async function readEvents(
       }
       if (next.done) break;
       for (const event of decoder.push(next.value)) {
-        deliver(reader.read(event));
+        if (event.stray) readStray(event, errorText);
+        else deliver(reader.read(event));
         if (reader.done) return;
       }
     }
@@ -127,7 +159,8 @@ export async function readEvents(
   }
   const { events, cutOff } = decoder.end();
   for (const event of events) {
-    deliver(reader.read(event));
+    if (event.stray) readStray(event, errorText);
+    else deliver(reader.read(event));
     if (reader.done) return;
   }
   reader.end?.();

@@ -71,5 +71,6 @@ export async function answerOnline(run: Run): Promise<RouteAnswer> {
     learns: true,
     indexes: true,
     onlineTokens: response.tokensUsed,
+    ...(response.ending ? { ending: response.ending } : {}),
   };
 }

@@ -6,6 +6,7 @@ import { streamedChat } from '../loadStreaming';
 import type { RouteAnswer } from '../finish';
 import { keepPartial, liveAnswer, nonEmpty } from '../liveAnswer';
 import { localConversation } from '../promptParts';
+import type { AnswerEnding } from '../../providers/types';
 import type { Run } from '../run';
 
 const HISTORY = 10;
@@ -13,7 +14,7 @@ const HISTORY = 10;
 /** The private server's answer; null when none is switched on or it fails before answering. */
 export async function answerFromPrivateServer(run: Run): Promise<RouteAnswer | null> {
   const live = liveAnswer(run);
-  let answer: { content: string; model: string; stopped: boolean };
+  let answer: { content: string; model: string; stopped: boolean; ending?: AnswerEnding };
   try {
     if (!(await isPrivateServerActive())) return null;
     const { chatWithPrivateServerStreamed } = await streamedChat();
@@ -38,5 +39,6 @@ export async function answerFromPrivateServer(run: Run): Promise<RouteAnswer | n
     status: { label: `🔒 ${model}` },
     logAs: 'cloud',
     learns: true,
+    ...(answer.ending ? { ending: answer.ending } : {}),
   };
 }
