@@ -248,3 +248,18 @@ describe('stopped before the first piece', () => {
     expect(await getOnlineUsageToday()).toBe(0);
   });
 });
+
+test('an answer the service cut at its length limit is marked on its entry, and stored and learned from like a whole one', async () => {
+  gemini.answer((request, response) =>
+    request.path.includes(':streamGenerateContent')
+      ? replyStream([geminiChunk(FIRST), geminiChunk(REST, 'MAX_TOKENS')])(request, response)
+      : replyJson({ candidates: [{ content: { parts: [{ text: '{}' }] } }] })(request, response),
+  );
+  const shown: DisplayMessage[] = [];
+  const sink: AnswerSink = { live: () => undefined, show: (entry) => shown.push(entry), mode: () => undefined, status: () => undefined, counted: () => undefined };
+  const answer = await answerMessage({ text: QUESTION, history: [], onlineCountAtStart: 0, platformName: 'Linux x86_64', signal: new AbortController().signal }, sink);
+  expect(answer).toMatchObject({ content: FIRST + REST, model: 'gemini-2.5-flash', ending: 'length' });
+  expect(answer).not.toHaveProperty('stopped');
+  expect((await getMessages(1))[0]).toMatchObject({ content: FIRST + REST, model: 'gemini-2.5-flash' });
+  expect(vi.mocked(facts.extractFactsInBackground)).toHaveBeenCalledTimes(1);
+});
