@@ -22,7 +22,7 @@ const productFiles = (folder) => ({ files: [`${folder}/**/*.{ts,tsx}`], ignores:
 
 export default tseslint.config(
   {
-    ignores: ['dist/', 'node_modules/', '.out/', 'test-results/', 'playwright-report/', 'shell/', 'build*/'],
+    ignores: ['dist/', 'dist-test/', 'node_modules/', '.out/', 'test-results/', 'playwright-report/', 'shell/', 'build*/'],
   },
   js.configs.recommended,
   tseslint.configs.recommendedTypeChecked,

@@ -2,7 +2,8 @@ import { join, resolve } from 'node:path';
 import { defineConfig, type ReporterDescription } from '@playwright/test';
 import { freePort } from './testing/freePort';
 
-// The built page (dist/) is served by `vite preview` on a free loopback port.
+// The page's test build (dist-test/, which takes up the fake services a test
+// names) is served by `vite preview` on a free loopback port.
 // The config is evaluated again in every worker, so the port chosen by the
 // main process is handed down through the environment.
 process.env.CORVANTA_PREVIEW_PORT ??= String(await freePort());
@@ -43,7 +44,7 @@ export default defineConfig({
     trace: 'retain-on-failure',
   },
   webServer: {
-    command: `npx vite preview --host 127.0.0.1 --port ${port} --strictPort`,
+    command: `npx vite preview --outDir dist-test --host 127.0.0.1 --port ${port} --strictPort`,
     url: `${baseURL}/`,
     reuseExistingServer: false,
     stdout: 'ignore',

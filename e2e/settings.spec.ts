@@ -4,6 +4,7 @@
 import { readFile } from 'node:fs/promises';
 import AxeBuilder from '@axe-core/playwright';
 import { expect, test, type Page } from '@playwright/test';
+import { appVersion } from '../testing/appVersion';
 import { FAKE_ANON_KEY, startFakeAccountService, type FakeAccountService } from '../testing/fakeAccountService';
 import { replyJson, startFakeService, type FakeService } from '../testing/fakeService';
 import { collectPageErrors } from '../testing/pageErrors';
@@ -94,7 +95,7 @@ test.describe('settings page', () => {
       '⚠️ Danger Zone',
     ]);
     await expect(page.getByText('💬 Total messages: 0 sent, 0 received')).toBeVisible();
-    await expect(page.getByText('Corvanta v0.1.0 · Phase 1')).toBeVisible();
+    await expect(page.getByText(`Corvanta v${appVersion} · Phase 1`)).toBeVisible();
     await expect(page.getByRole('button', { name: '🔵 Sign in with Google' })).toBeVisible();
     // Without the key store of the desktop app, the page says where keys are kept.
     await expect(page.getByRole('note')).toContainText('kept in memory only');

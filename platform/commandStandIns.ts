@@ -14,7 +14,7 @@ import {
   type LocalServerEntry,
 } from './commands';
 import { commandGroupOf, errorTexts, LOCAL_SERVER_PROBES, type ProbeTarget } from './contract';
-import { errorText, fail } from './errorText';
+import { failureText, fail } from './failure';
 
 export type { ProbeTarget } from './contract';
 
@@ -101,7 +101,7 @@ export function createCommandStandIns(options: StandInOptions = {}): CommandStan
       // Members in byte order of their names, like the native request body.
       body = JSON.stringify({ max_tokens: 4096, messages: args.messages, model: args.model, temperature: 0.7 });
     } catch (error) {
-      return fail(`Cannot send messages: ${errorText(error)}`);
+      return fail(`Cannot send messages: ${failureText(error)}`);
     }
     const headers: Record<string, string> = { 'Content-Type': 'application/json' };
     // An empty key still sends the header; fetch trims the value to "Bearer".
@@ -123,10 +123,10 @@ export function createCommandStandIns(options: StandInOptions = {}): CommandStan
       try {
         return JSON.parse(text) as unknown;
       } catch (error) {
-        return fail(`Error decoding response body: ${errorText(error)}`);
+        return fail(`Error decoding response body: ${failureText(error)}`);
       }
     } catch (error) {
-      return fail(errorText(error));
+      return fail(failureText(error));
     }
   }
 
@@ -147,10 +147,10 @@ export function createCommandStandIns(options: StandInOptions = {}): CommandStan
       try {
         return JSON.parse(text) as unknown;
       } catch (error) {
-        return fail(`error decoding response body: ${errorText(error)}`);
+        return fail(`error decoding response body: ${failureText(error)}`);
       }
     } catch (error) {
-      return fail(errorText(error));
+      return fail(failureText(error));
     }
   }
 

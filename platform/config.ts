@@ -66,8 +66,12 @@ const buildConfig = resolveServiceConfig(env);
 let active: ServiceConfig = buildConfig;
 
 // Test builds of the shell name fake services on loopback for the page (the
-// bridge object's testServices); release builds never inject it.
-const injected: unknown = (globalThis as { __CORVANTA__?: { testServices?: unknown } }).__CORVANTA__?.testServices;
+// bridge object's testServices); release builds never inject it. Only the
+// page's test build (Vite's "test" mode: `npm run build:test`, and Vitest)
+// takes them up: in every other build this is gone.
+// (Vite replaces import.meta.env.MODE with the build's mode, so the check folds away.)
+const testBuild = import.meta.env !== undefined && import.meta.env.MODE === 'test';
+const injected: unknown = testBuild ? (globalThis as { __CORVANTA__?: { testServices?: unknown } }).__CORVANTA__?.testServices : undefined;
 if (typeof injected === 'object' && injected !== null) {
   try {
     active = configureServices(injected);

@@ -7,7 +7,7 @@ import { errorTexts, expectedType } from './contract';
 import { isCredentialKey, type CredentialKey } from './credentialKeys';
 import { createMemoryCredentialStore } from './credentialStandIn';
 import type { CredentialStatus, CredentialStore, CredentialValues } from './credentialTypes';
-import { fail } from './errorText';
+import { fail } from './failure';
 import { callNative } from './ipc';
 
 export type { CredentialStatus, CredentialStore, CredentialValues } from './credentialTypes';

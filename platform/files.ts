@@ -5,7 +5,7 @@
 // download, whose outcome the page cannot learn. Opening is the same: the
 // shell's open dialog, or a file input in a plain browser.
 import { getBridge } from './bridge';
-import { fail } from './errorText';
+import { fail } from './failure';
 import { callNative } from './ipc';
 
 export type SaveOutcome = 'saved' | 'cancelled';

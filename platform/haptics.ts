@@ -1,36 +1,27 @@
-// Haptic feedback where a phone would buzz. A desktop has no vibration motor:
-// the calls vibrate only where the page offers it (never in the desktop web
-// view) and otherwise do nothing.
+// Haptic feedback where a phone would buzz: one vocabulary for every screen.
+// A desktop has no vibration motor: the feedback vibrates only where the page
+// offers it (never in the desktop web view) and otherwise does nothing.
 
-export type ImpactStyle = 'light' | 'medium' | 'heavy';
-export type NotificationKind = 'success' | 'warning' | 'error';
+/** "light" for taps, "medium" for a swipe that reveals actions, "success" when something was done. */
+export type HapticKind = 'light' | 'medium' | 'success';
 
-const IMPACT_MS: Record<ImpactStyle, number> = { light: 10, medium: 20, heavy: 30 };
-const NOTIFICATION_PATTERN: Record<NotificationKind, number[]> = { success: [10, 40, 10], warning: [20, 40, 20], error: [30, 40, 30] };
+// A light tap vibrates 40 ms; success 40 ms, a 100 ms pause, 40 ms. Medium
+// sits between the tap and the success pattern.
+const PATTERNS: Readonly<Record<HapticKind, number | readonly number[]>> = {
+  light: 40,
+  medium: 60,
+  success: [40, 100, 40],
+};
 
-export function vibrate(pattern: number | number[]): void {
+function vibrate(pattern: number | readonly number[]): void {
   const nav = globalThis.navigator as (Navigator & { vibrate?: (pattern: number | number[]) => boolean }) | undefined;
   try {
-    nav?.vibrate?.(pattern);
+    nav?.vibrate?.(typeof pattern === 'number' ? pattern : [...pattern]);
   } catch {
     // Feedback is a courtesy; a refusal changes nothing.
   }
 }
 
-export function impact(style: ImpactStyle): void {
-  vibrate(IMPACT_MS[style]);
-}
-
-export function notify(kind: NotificationKind): void {
-  vibrate(NOTIFICATION_PATTERN[kind]);
-}
-
-/** A light tap: 40 ms. */
-export function lightTap(): void {
-  vibrate(40);
-}
-
-/** Success: 40 ms, a 100 ms pause, 40 ms. */
-export function successPattern(): void {
-  vibrate([40, 100, 40]);
+export function haptic(kind: HapticKind): void {
+  vibrate(PATTERNS[kind]);
 }

@@ -1,10 +1,13 @@
-// The page's one way to call a native command: by name, with one object of
-// named arguments. Inside the native shell the call goes over the IPC scheme;
-// elsewhere the page-side stand-ins answer. Rejections carry an error text.
+// Calling a native command whose answer comes whole: by name, with one object
+// of named arguments. Inside the native shell the call goes over the IPC
+// scheme; elsewhere the page-side stand-ins answer. Rejections carry an error
+// text. The IPC scheme has other doors beside this one: the streamed
+// `chat_local` (nativeStream.ts), the credential store (credentials.ts),
+// files (files.ts) and the system browser's sign-in (systemBrowserSignIn.ts).
 import { getBridge } from './bridge';
 import { createCommandStandIns, type CommandStandIns } from './commandStandIns';
 import { isValidResult, type CommandArgs, type CommandName, type CommandResult } from './commands';
-import { fail } from './errorText';
+import { fail } from './failure';
 import { callNative } from './ipc';
 
 export type { ChatLocalArgs, CommandName, ListLocalModelsArgs, LocalServerEntry } from './commands';

@@ -2,7 +2,7 @@
 // JSON result; any other status carries {"error": "<text>"}. Every failure
 // becomes a rejection with an error text, whatever the reply looks like.
 import type { NativeBridge } from './bridge';
-import { errorText, fail } from './errorText';
+import { failureText, fail } from './failure';
 
 /** POSTs `body` as JSON to `path` with the bridge token; rejects with an error text when it cannot be sent. */
 export async function postToNative(bridge: NativeBridge, path: string, body: unknown, signal?: AbortSignal): Promise<Response> {
@@ -10,7 +10,7 @@ export async function postToNative(bridge: NativeBridge, path: string, body: unk
   try {
     payload = JSON.stringify(body ?? {});
   } catch (error) {
-    return fail(`Cannot send ${path}: arguments are not JSON (${errorText(error)})`);
+    return fail(`Cannot send ${path}: arguments are not JSON (${failureText(error)})`);
   }
   try {
     return await fetch(bridge.ipcBase + path, {
@@ -20,7 +20,7 @@ export async function postToNative(bridge: NativeBridge, path: string, body: unk
       ...(signal ? { signal } : {}),
     });
   } catch (error) {
-    return fail(errorText(error));
+    return fail(failureText(error));
   }
 }
 
@@ -39,7 +39,7 @@ export async function callNative(bridge: NativeBridge, path: string, body: unkno
   try {
     text = await response.text();
   } catch (error) {
-    return fail(errorText(error));
+    return fail(failureText(error));
   }
 
   let reply: unknown;

@@ -17,7 +17,7 @@
 // server's transfer too.
 import { getBridge } from './bridge';
 import type { ChatLocalArgs } from './commands';
-import { fail } from './errorText';
+import { fail } from './failure';
 import { nativeErrorText, postToNative } from './ipc';
 
 /** The event name of a failure the shell reports after the body began. */

@@ -4,7 +4,7 @@
 // the authorization code that the browser brings back. Identity providers
 // refuse embedded web views, so a plain browser has no such path.
 import { getBridge } from './bridge';
-import { fail } from './errorText';
+import { fail } from './failure';
 import { callNative } from './ipc';
 
 export const NEEDS_DESKTOP_APP = 'Signing in needs the Corvanta desktop app: the system browser hands the sign-in back to it.';

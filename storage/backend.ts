@@ -3,6 +3,7 @@
 // test hands in). Every read and write of a local-storage key passes here, so
 // a refused write becomes one clear error everywhere.
 import { credentials } from '../platform/credentials';
+import { Failure, failureText } from '../platform/failure';
 import type { CredentialStore } from '../platform/credentials';
 
 let storageOverride: Storage | null = null;
@@ -25,7 +26,7 @@ export function getStorage(): Storage {
     // Reading the property itself throws where the page may not use storage.
     storage = (globalThis as { localStorage?: Storage }).localStorage;
   } catch (error) {
-    throw new Error(`Local storage is not available: ${describe(error)}`, { cause: error });
+    throw new Error(`Local storage is not available: ${failureText(error)}`, { cause: error });
   }
   if (!storage) throw new Error('Local storage is not available in this environment');
   return storage;
@@ -46,9 +47,9 @@ export function writeKey(key: string, value: string): void {
     storage.setItem(key, value);
   } catch (error) {
     if (isQuotaError(error)) {
-      throw new Error(`Local storage is full: could not save ${key} (${value.length} characters)`, { cause: error });
+      throw new Failure('refused', `Local storage is full: could not save ${key} (${value.length} characters)`, { provider: 'store', cause: error });
     }
-    throw new Error(`Could not save ${key} in local storage: ${describe(error)}`, { cause: error });
+    throw new Failure('refused', `Could not save ${key} in local storage: ${failureText(error)}`, { provider: 'store', cause: error });
   }
 }
 
@@ -56,7 +57,7 @@ export function removeKey(key: string): void {
   try {
     getStorage().removeItem(key);
   } catch (error) {
-    throw new Error(`Could not remove ${key} from local storage: ${describe(error)}`, { cause: error });
+    throw new Error(`Could not remove ${key} from local storage: ${failureText(error)}`, { cause: error });
   }
 }
 
@@ -78,8 +79,3 @@ function isQuotaError(error: unknown): boolean {
   return name === 'QuotaExceededError' || name === 'NS_ERROR_DOM_QUOTA_REACHED' || code === 22;
 }
 
-export function describe(error: unknown): string {
-  if (error instanceof Error) return error.message || error.name;
-  if (typeof error === 'object' && error !== null && 'message' in error) return String(error.message);
-  return String(error);
-}

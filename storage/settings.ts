@@ -4,7 +4,7 @@
 // version left in local storage is moved into the credential store the first
 // time it is read, so no key stays there in the clear.
 import { CREDENTIAL_SETTINGS } from '../platform/credentialKeys';
-import { errorText } from '../platform/errorText';
+import { failureText } from '../platform/failure';
 import { getCredentialStore, readKey, removeKey, writeKey } from './backend';
 
 export { CREDENTIAL_SETTINGS };
@@ -88,7 +88,7 @@ async function credentialCall<T>(what: string, call: () => Promise<T>): Promise<
     return await call();
   } catch (error) {
     // Never fall back to local storage: the caller learns the store failed.
-    throw new Error(`Could not ${what} the credential store: ${errorText(error)}`, { cause: error });
+    throw new Error(`Could not ${what} the credential store: ${failureText(error)}`, { cause: error });
   }
 }
 

@@ -5,7 +5,7 @@
 // network, and a stand-in shell whose commands run here under Node.
 import { networkInterfaces } from 'node:os';
 import { createCommandStandIns, type StandInOptions } from '../platform/commandStandIns';
-import { errorText } from '../platform/errorText';
+import { failureText } from '../platform/failure';
 import { installFakeBridge, type FakeBridge } from './fakeBridge';
 import { sendJson, sendText, startFakeServer, type FakeHandler, type FakeServer } from './fakeHttpServer';
 
@@ -58,7 +58,7 @@ export function installStandInShell(options: StandInOptions): Promise<FakeBridge
     try {
       sendJson(response, 200, await commands.run(name, JSON.parse(request.body) as unknown));
     } catch (reason) {
-      sendJson(response, 400, { error: errorText(reason) });
+      sendJson(response, 400, { error: failureText(reason) });
     }
   });
 }

@@ -10,7 +10,7 @@ import type { ServerResponse } from 'node:http';
 import { truncateUtf8 } from '../platform/bodyText';
 import { checkChatLocalArgs, type ChatLocalArgs } from '../platform/commands';
 import { createCommandStandIns, type StandInOptions } from '../platform/commandStandIns';
-import { errorText } from '../platform/errorText';
+import { failureText } from '../platform/failure';
 import { TRANSPORT_ERROR_EVENT } from '../platform/nativeStream';
 import { FAKE_BRIDGE_TOKEN, installFakeBridge, type FakeBridge } from './fakeBridge';
 import { sendJson } from './fakeHttpServer';
@@ -31,7 +31,7 @@ async function relayStream(args: ChatLocalArgs, response: ServerResponse): Promi
       signal: upstream.signal,
     });
   } catch (error) {
-    sendJson(response, 400, { error: errorText(error) });
+    sendJson(response, 400, { error: failureText(error) });
     return;
   }
   if (reply.status < 200 || reply.status > 299) {
@@ -53,7 +53,7 @@ async function relayStream(args: ChatLocalArgs, response: ServerResponse): Promi
     response.end();
   } catch (error) {
     if (upstream.signal.aborted) return;
-    response.end(`${eventBoundary(tail)}event: ${TRANSPORT_ERROR_EVENT}\ndata: ${JSON.stringify({ error: errorText(error) })}\n\n`);
+    response.end(`${eventBoundary(tail)}event: ${TRANSPORT_ERROR_EVENT}\ndata: ${JSON.stringify({ error: failureText(error) })}\n\n`);
   }
 }
 
@@ -84,7 +84,7 @@ export function installStreamingStandInShell(options: StandInOptions = {}): Prom
     try {
       sendJson(response, 200, await commands.run(name, args));
     } catch (reason) {
-      sendJson(response, 400, { error: errorText(reason) });
+      sendJson(response, 400, { error: failureText(reason) });
     }
   });
 }

@@ -8,6 +8,7 @@ import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { appVersion } from '../../testing/appVersion';
 import { FAKE_ANON_KEY, startFakeAccountService, type FakeAccountService } from '../../testing/fakeAccountService';
 import { replyJson, startFakeService, type FakeService } from '../../testing/fakeService';
 import { Session, startDriver, type Driver } from '../../testing/webdriver';
@@ -83,7 +84,7 @@ async function openSettingsTab(): Promise<void> {
   await session.navigate('corvanta://localhost/index.html');
   await until('the tab bar', () => session.execute<boolean>(`return !!document.getElementById('cv-tab-settings');`));
   await session.click('#cv-tab-settings');
-  await until('the settings page', async () => (await pageText()).includes('Corvanta v0.1.0 · Phase 1'));
+  await until('the settings page', async () => (await pageText()).includes(`Corvanta v${appVersion} · Phase 1`));
   // Sections above grow when the stored values arrive; a click before that could land on the wrong thing.
   await until('the stored settings', () => session.execute<boolean>(`return !!document.querySelector('main.cv-settings[aria-busy="false"]');`));
 }

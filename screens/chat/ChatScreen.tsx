@@ -5,7 +5,7 @@ import { openTab, useTabFocused } from '../frame/navigation';
 import { ChatHeader } from './ChatHeader';
 import { ConversationEntries } from './ConversationEntries';
 import { createChatSession, type ChatSession } from './chatSession';
-import type { DisplayMessage } from './displayMessage';
+import type { DisplayMessage } from '../../services/conversation/answer/entries';
 import { InputBar } from './InputBar';
 import { loadMarkdown } from './markdownLoader';
 import { ModeStrip } from './ModeStrip';

@@ -4,7 +4,7 @@
 // entry it becomes, so its bubble and parts stay on screen when it is done.
 import type { ReadonlySignal } from '@preact/signals';
 import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
-import type { DisplayMessage } from './displayMessage';
+import type { DisplayMessage } from '../../services/conversation/answer/entries';
 import { MessageBubble } from './MessageBubble';
 import { TypingIndicator } from './TypingIndicator';
 

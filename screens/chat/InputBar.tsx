@@ -2,7 +2,7 @@
 // Ctrl+Enter or the send button sends), the attachment button, and the send
 // button, which gives way to the microphone while the field is blank.
 import { useLayoutEffect, useRef, useState } from 'preact/hooks';
-import { lightTap } from '../../platform/haptics';
+import { haptic } from '../../platform/haptics';
 import type { TabName } from '../frame/tabs';
 import { showAlert } from '../ui/dialogs';
 import { QuickCommandSheet } from './QuickCommandSheet';
@@ -49,7 +49,7 @@ export function InputBar({ loading, onSend, onTyping, onStop, onCamera, onOpenTa
   const send = () => {
     const trimmed = text.trim();
     if (!trimmed || loading) return;
-    lightTap();
+    haptic('light');
     onSend(trimmed);
     setText('');
   };
@@ -70,7 +70,7 @@ export function InputBar({ loading, onSend, onTyping, onStop, onCamera, onOpenTa
         aria-haspopup="dialog"
         aria-expanded={menuOpen}
         onClick={() => {
-          lightTap();
+          haptic('light');
           setMenuOpen(true);
         }}
       >
@@ -120,7 +120,7 @@ export function InputBar({ loading, onSend, onTyping, onStop, onCamera, onOpenTa
         <QuickCommandSheet
           onClose={closeMenu}
           onCommand={(command) => {
-            lightTap();
+            haptic('light');
             closeMenu();
             const { action } = command;
             if (action.kind === 'camera') onCamera();
@@ -130,7 +130,7 @@ export function InputBar({ loading, onSend, onTyping, onStop, onCamera, onOpenTa
             } else onSend(action.text);
           }}
           onScreen={(shortcut) => {
-            lightTap();
+            haptic('light');
             setMenuOpen(false);
             onOpenTab(shortcut.tab);
           }}

@@ -8,7 +8,7 @@ import { memoized } from '../ui/memoized';
 import { colors } from '../ui/theme';
 import { AnswerBody } from './AnswerBody';
 import { copyMessage } from './copyMessage';
-import type { DisplayMessage } from './displayMessage';
+import type { DisplayMessage } from '../../services/conversation/answer/entries';
 import { markdownRenderer } from './markdownLoader';
 import { metaParts } from './messageMeta';
 

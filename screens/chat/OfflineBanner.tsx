@@ -1,7 +1,7 @@
 // The strip shown while the network is down. It fades in when the network
 // goes and disappears at once when it comes back.
 import { useEffect, useState } from 'preact/hooks';
-import { addEventListener as onNetworkChange } from '../../services/conversation/network';
+import { watchNetworkState as onNetworkChange } from '../../services/conversation/network';
 
 export function OfflineBanner() {
   const [offline, setOffline] = useState(false);

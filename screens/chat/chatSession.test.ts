@@ -26,7 +26,7 @@ import { hang, replyJson, replyText, startFakeService, type FakeService } from '
 import { drop, replyStream, sse } from '../../testing/fakeStreamingServer';
 import { resetStore, useFreshStore, type FreshStore } from '../../testing/freshStore';
 import { READ_AHEAD_MS, createChatSession, type ChatSession } from './chatSession';
-import type { DisplayMessage } from './displayMessage';
+import type { DisplayMessage } from '../../services/conversation/answer/entries';
 import { WELCOME_TEXT } from './welcome';
 
 let proxy: FakeService;

@@ -1,12 +1,13 @@
 // The chat screen's behaviour without its views: start-up, the focus refresh,
-// sending a text, and the answer pipeline runs one after another through the
-// busy flag and the pending queue. Views read the state's signals.
+// sending a text, and answers one after another through the busy flag and the
+// pending queue. Each answer is the answer engine's (services/conversation/
+// answer/); the session hands it a sink that draws into the state's signals,
+// and the user's stop. Views read the signals.
 import { isoNow, nowMs } from '../../platform/clock';
-import { errorText } from '../../platform/errorText';
-import { fetch as readNetwork } from '../../services/conversation/network';
+import { failureText } from '../../platform/failure';
+import { currentNetworkState as readNetwork } from '../../services/conversation/network';
 import { loadKnowledge, syncKnowledge } from '../../services/knowledge/knowledge';
 import { ensureMemoryDir } from '../../services/memory/memory';
-import { hookBeforeResponse, hookError } from '../../services/memory/rawLog';
 import {
   getMessages,
   getOnlineUsageToday,
@@ -16,15 +17,13 @@ import {
   prepareMessageSaves,
   saveMessage,
 } from '../../storage/sqlite';
-import { answer, prepareAnswers } from './answerPipeline';
+import { answerMessage, prepareAnswers, type AnswerRequest, type AnswerSink } from '../../services/conversation/answer/answerMessage';
+import { assistantEntry, fromRecords, newEntryId, type DisplayMessage } from '../../services/conversation/answer/entries';
+import { readStoredCredentials, type StoredCredentials } from '../../services/conversation/answer/onlineChoice';
+import { webViewPlatformName } from '../../services/conversation/answer/setupGuide';
 import { pickCameraImage } from './deviceFeatures';
 import { appendEntry, createChatState, type ChatState, type PendingText } from './chatState';
-import { assistantEntry, fromRecords, newEntryId, type DisplayMessage } from './displayMessage';
-import { failureMessage, hintFor } from './errorHints';
-import { webViewPlatformName } from './setupGuide';
 import { applyStatusLabelRule } from './statusLabel';
-import { readStoredCredentials, type StoredCredentials } from './onlineProvider';
-import { UnsavedTracker } from './unsaved';
 import { welcomeEntry } from './welcome';
 
 const START_MESSAGES = 50;
@@ -42,7 +41,7 @@ export interface ChatSession {
   start(): Promise<void>;
   /** The screen regained focus. */
   refresh(): Promise<void>;
-  /** The one operation offered to the views. */
+  /** Sends a text: the input bar, the starter chips and the quick-command menu all come here. */
   send(text: string): Promise<void>;
   /** The user is writing a message: what sending it will need is read ahead. */
   prepareToSend(): void;
@@ -71,7 +70,7 @@ async function step(name: string, work: () => Promise<unknown>): Promise<void> {
     await work();
   } catch (error) {
     // No screen fails on a store failure: the chat still opens and answers.
-    console.error(`Init error: ${name}:`, errorText(error));
+    console.error(`Init error: ${name}:`, failureText(error));
   }
 }
 
@@ -105,50 +104,41 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     for (const resolve of waiters) resolve();
   }
 
-  async function guard(error: unknown): Promise<void> {
-    const message = failureMessage(error);
-    const hint = hintFor(message);
-    hookError(message + hint);
-    const content = `⚠️ ${message}${hint}`;
-    appendEntry(state, assistantEntry(newEntryId('err'), content));
-    try {
-      await saveMessage('assistant', content, 'error', 'local');
-    } catch (saveError) {
-      console.warn('[Chat] Could not store the error entry:', errorText(saveError));
-    }
-  }
+  /** The answer engine draws into the screen's state through this. */
+  const sink: AnswerSink = {
+    live: (entry) => {
+      state.live.value = entry;
+    },
+    show: (entry) => appendEntry(state, entry),
+    mode: (mode) => {
+      state.mode.value = mode;
+    },
+    status: (label, localBadge) => {
+      state.statusLabel.value = label;
+      if (localBadge !== undefined) state.localBadge.value = localBadge;
+    },
+    counted: () => {
+      state.onlineCount.value += 1;
+    },
+  };
 
   async function run(item: PendingText): Promise<void> {
     state.loading.value = true;
-    let startTime: number;
-    try {
-      startTime = hookBeforeResponse(item.text);
-    } catch {
-      startTime = nowMs();
-    }
-    const unsaved = new UnsavedTracker();
-    if (item.saveError !== undefined) unsaved.note('your message', item.saveError);
     const stopper = new AbortController();
     stopCurrent = stopper;
     try {
-      await answer({
-        state,
+      const request: AnswerRequest = {
         text: item.text,
         history: state.messages.value.filter((entry) => entry.id !== item.entryId),
-        startTime,
         onlineCountAtStart: state.onlineCount.value,
-        unsaved,
         platformName: platformName(),
         signal: stopper.signal,
         credentials: item.credentials ?? credentialsInAdvance(),
-      });
-    } catch (error) {
-      await guard(error);
+      };
+      if (item.saveError !== undefined) request.messageSaveError = item.saveError;
+      await answerMessage(request, sink);
     } finally {
       stopCurrent = null;
-      state.live.value = null;
-      const notSaved = unsaved.report();
-      if (notSaved) appendEntry(state, assistantEntry(newEntryId('err'), notSaved));
       complete();
     }
   }
@@ -193,7 +183,7 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     try {
       records = await getMessages(START_MESSAGES);
     } catch (error) {
-      console.error('Init error: reading the conversation:', errorText(error));
+      console.error('Init error: reading the conversation:', failureText(error));
     }
     state.messages.value = records.length > 0 ? fromRecords(records) : [welcomeEntry()];
   }
@@ -206,7 +196,7 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     try {
       state.onlineCount.value = await getOnlineUsageToday();
     } catch (error) {
-      console.error("Init error: reading today's usage:", errorText(error));
+      console.error("Init error: reading today's usage:", failureText(error));
     }
     await loadConversation();
     await applyStatusLabelRule(state);
@@ -258,7 +248,7 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
       const records = await getMessages(START_MESSAGES);
       if (records.length > state.messages.value.length) state.messages.value = fromRecords(records);
     } catch (error) {
-      console.warn('[Chat] Could not read the conversation:', errorText(error));
+      console.warn('[Chat] Could not read the conversation:', failureText(error));
     }
     if ((await readNetwork()).isConnected) await resubmitQueued();
   }

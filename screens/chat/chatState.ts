@@ -1,10 +1,10 @@
 // The chat screen's state. Everything the views show is a signal; the pending
 // queue and the busy flag are plain fields, since nothing is drawn from them.
 import { batch, signal, type Signal } from '@preact/signals';
-import type { DisplayMessage } from './displayMessage';
-import type { StoredCredentials } from './onlineProvider';
+import type { DisplayMessage, ModeIndicator } from '../../services/conversation/answer/entries';
+import type { StoredCredentials } from '../../services/conversation/answer/onlineChoice';
 
-export type ModeIndicator = 'local' | 'online' | 'offline';
+export type { ModeIndicator };
 
 /** A text waiting for the answer pipeline, with its user entry when it has one on screen. */
 export interface PendingText {

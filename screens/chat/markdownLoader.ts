@@ -2,7 +2,7 @@
 // chunk of its own, fetched as the screen starts: the first paint does not
 // wait for it, and answers show as plain text for the moment it takes.
 import { signal, type ReadonlySignal } from '@preact/signals';
-import { errorText } from '../../platform/errorText';
+import { failureText } from '../../platform/failure';
 
 export type MarkdownRenderer = (text: string) => string;
 
@@ -18,7 +18,7 @@ export function loadMarkdown(): Promise<void> {
       renderer.value = module.renderMarkdown;
     },
     (error: unknown) => {
-      console.error('[Chat] Could not load the Markdown renderer:', errorText(error));
+      console.error('[Chat] Could not load the Markdown renderer:', failureText(error));
       loading = null;
     },
   );

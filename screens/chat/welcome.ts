@@ -1,6 +1,6 @@
 // The first entry of an empty conversation. It is never stored, so it shows
 // again at every start until the first message has been saved.
-import { assistantEntry, type DisplayMessage } from './displayMessage';
+import { assistantEntry, type DisplayMessage } from '../../services/conversation/answer/entries';
 
 export const WELCOME_TEXT = `👋 Hey! I'm Corvanta — your AI agent.
 

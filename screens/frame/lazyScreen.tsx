@@ -2,7 +2,7 @@
 // so the start-up bundle holds only the frame and the chat screen.
 import type { ComponentType } from 'preact';
 import { useEffect, useState } from 'preact/hooks';
-import { errorText } from '../../platform/errorText';
+import { failureText } from '../../platform/failure';
 
 export function lazyScreen<P extends object = object>(load: () => Promise<ComponentType<P>>): ComponentType<P> {
   let loaded: ComponentType<P> | null = null;
@@ -18,7 +18,7 @@ export function lazyScreen<P extends object = object>(load: () => Promise<Compon
           if (live) setScreen(() => component);
         },
         (error: unknown) => {
-          console.error(`[Navigation] Could not load a screen: ${errorText(error)}`);
+          console.error(`[Navigation] Could not load a screen: ${failureText(error)}`);
           if (live) setFailed(true);
         },
       );

@@ -4,7 +4,7 @@
 // hosted service is told, and the service's answer is never waited on for
 // the shown state.
 import { batch, signal } from '@preact/signals';
-import { impact, notify } from '../../platform/haptics';
+import { haptic } from '../../platform/haptics';
 import { nowMs } from '../../platform/clock';
 import { getDeviceUserId } from '../../services/integrations/deviceIdentity';
 import { fetchIntegrations, sendSuggestion, sendVote, type Integration } from '../../services/integrations/integrations';
@@ -71,7 +71,7 @@ export function createIntegrationsModel() {
       voted.value = nextVoted;
       list.value = nextList;
     });
-    impact('light');
+    haptic('light');
     await storeLocally('the votes', () => writeVotedIds(nextVoted));
     await storeLocally('the vote counts', () => writeVoteCounts(nextList));
     await sendVote(id, userId, wasVoted ? 'unvote' : 'vote');
@@ -112,7 +112,7 @@ export function createIntegrationsModel() {
       await storeLocally('the suggestion', () => appendSuggestion(record));
       await storeLocally('the vote counts', () => writeVoteCounts(nextList));
       await sendSuggestion(userId, name, description);
-      notify('success');
+      haptic('success');
       batch(() => {
         suggestName.value = '';
         suggestDescription.value = '';

@@ -10,7 +10,7 @@ import type { ScreenUi } from '../ui/screenUi';
 import { areaTarget, type MemoryArea } from './areas';
 import { composeDerived, factsOf, storeSources, type DerivedSources } from './derivedViews';
 import { EXPORT_CONTENT_TYPE, EXPORT_FILE_NAME, buildMemoryExport } from './exportMemory';
-import { failureMessage } from './failureMessage';
+import { failureText } from '../../platform/failure';
 import { withoutLine, type EntryRow } from './memoryEntries';
 import { saveTextFile, type SaveOutcome } from '../../platform/files';
 
@@ -156,7 +156,7 @@ export function createMemoryScreen(ui: ScreenUi, deps: MemoryDeps = storeDeps) {
       await deps.writeFile(view.name, view.text);
     } catch (error) {
       // The typed text stays in the view, still in editing mode.
-      ui.alert('Error', failureMessage(error));
+      ui.alert('Error', failureText(error, 'Unknown error'));
       return;
     }
     if (file.value?.name === view.name) file.value = { ...file.value, baseline: view.text, editing: false, stored: view.text };
@@ -173,7 +173,7 @@ export function createMemoryScreen(ui: ScreenUi, deps: MemoryDeps = storeDeps) {
       try {
         current = await deps.readFile(view.name);
       } catch (error) {
-        ui.alert('Error', failureMessage(error));
+        ui.alert('Error', failureText(error, 'Unknown error'));
         return;
       }
       if (current !== view.stored) {
@@ -198,7 +198,7 @@ export function createMemoryScreen(ui: ScreenUi, deps: MemoryDeps = storeDeps) {
       if (result !== fresh) await deps.writeFile(MEMORY_FILE, result);
       if (file.value?.name === MEMORY_FILE) showFile(MEMORY_FILE, result, shown(result));
     } catch (error) {
-      ui.alert('Error', failureMessage(error));
+      ui.alert('Error', failureText(error, 'Unknown error'));
     }
   }
 
@@ -216,7 +216,7 @@ export function createMemoryScreen(ui: ScreenUi, deps: MemoryDeps = storeDeps) {
       await deps.appendMemory(text);
       return true;
     } catch (error) {
-      ui.alert('Error', failureMessage(error));
+      ui.alert('Error', failureText(error, 'Unknown error'));
       return false;
     }
   }
@@ -257,7 +257,7 @@ export function createMemoryScreen(ui: ScreenUi, deps: MemoryDeps = storeDeps) {
       const outcome = await deps.saveTextFile(EXPORT_FILE_NAME, EXPORT_CONTENT_TYPE, text);
       if (outcome === 'saved') ui.haptic('success');
     } catch (error) {
-      ui.alert('Export failed', failureMessage(error));
+      ui.alert('Export failed', failureText(error, 'Unknown error'));
     }
   }
 

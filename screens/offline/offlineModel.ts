@@ -5,7 +5,7 @@
 import { batch, computed, signal } from '@preact/signals';
 import * as runtime from '../../services/conversation/webllm';
 import { WEBLLM_MODELS, type WebLLMModelKey } from '../../services/conversation/webllm';
-import { messageOf } from '../../services/http/outsideFetch';
+import { failureText } from '../../platform/failure';
 import { getSetting, setSetting } from '../../storage/sqlite';
 
 export type WebGPUState = 'checking' | 'available' | 'unsupported';
@@ -91,7 +91,7 @@ export function createOfflineModel(engine: OfflineRuntime = runtime) {
       await remember(key);
     } catch (error) {
       batch(() => {
-        setState(key, { status: 'error', progress: 0, progressText: '', error: messageOf(error) });
+        setState(key, { status: 'error', progress: 0, progressText: '', error: failureText(error) });
         runtimeChanged.value++;
       });
     }
@@ -115,7 +115,7 @@ export function createOfflineModel(engine: OfflineRuntime = runtime) {
         },
       );
     } catch (error) {
-      answer.value = `Error: ${messageOf(error)}`;
+      answer.value = `Error: ${failureText(error)}`;
     } finally {
       generating.value = false;
     }

@@ -6,7 +6,7 @@ import { signal } from '@preact/signals';
 import { nowMs } from '../../platform/clock';
 import { SOUL_FILE, writeFile } from '../../services/memory/memory';
 import { deleteCustomPersona, getCustomPersonas, getSetting, saveCustomPersona, setSetting, type PersonaRecord } from '../../storage/sqlite';
-import { failureMessage } from '../memory/failureMessage';
+import { failureText } from '../../platform/failure';
 import type { ScreenUi } from '../ui/screenUi';
 import { PRODUCT_NAME, customFromRecord, soulText, type CustomPersona, type Persona, type StyleGroup } from './personas';
 
@@ -68,7 +68,7 @@ export function createPersonalityEditor(ui: ScreenUi, deps: PersonalityDeps = st
     try {
       await deps.setSetting('ai_active_persona', key);
     } catch (error) {
-      ui.alert('Error', failureMessage(error));
+      ui.alert('Error', failureText(error, 'Unknown error'));
     }
   }
 
@@ -88,7 +88,7 @@ export function createPersonalityEditor(ui: ScreenUi, deps: PersonalityDeps = st
     try {
       await deps.saveCustomPersona({ ...persona });
     } catch (error) {
-      ui.alert('Error', failureMessage(error));
+      ui.alert('Error', failureText(error, 'Unknown error'));
       return;
     }
     customs.value = [...customs.value, persona];
@@ -129,7 +129,7 @@ export function createPersonalityEditor(ui: ScreenUi, deps: PersonalityDeps = st
     try {
       await deps.saveCustomPersona({ ...updated });
     } catch (error) {
-      ui.alert('Error', failureMessage(error));
+      ui.alert('Error', failureText(error, 'Unknown error'));
       return;
     }
     customs.value = customs.value.map((p) => (p.key === updated.key ? updated : p));
@@ -159,7 +159,7 @@ export function createPersonalityEditor(ui: ScreenUi, deps: PersonalityDeps = st
     try {
       await deps.deleteCustomPersona(key);
     } catch (error) {
-      ui.alert('Error', failureMessage(error));
+      ui.alert('Error', failureText(error, 'Unknown error'));
       return;
     }
     customs.value = customs.value.filter((p) => p.key !== key);
@@ -218,7 +218,7 @@ export function createPersonalityEditor(ui: ScreenUi, deps: PersonalityDeps = st
       await deps.writeFile(SOUL_FILE, soulText(values));
     } catch (error) {
       // Nothing typed is lost: the editor keeps its values and stays unsaved.
-      ui.alert('Error', failureMessage(error));
+      ui.alert('Error', failureText(error, 'Unknown error'));
       return;
     }
     unsaved.value = false;

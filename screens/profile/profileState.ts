@@ -4,7 +4,7 @@
 import { signal } from '@preact/signals';
 import { nowMs } from '../../platform/clock';
 import { getSetting, setSetting } from '../../storage/sqlite';
-import { failureMessage } from '../memory/failureMessage';
+import { failureText } from '../../platform/failure';
 import type { ScreenUi } from '../ui/screenUi';
 import { NOTES_SETTING, PROFILE_FIELDS, parseNotes, type ProfileNote } from './profileFields';
 
@@ -88,7 +88,7 @@ export function createProfileCard(ui: ScreenUi, deps: ProfileDeps = storeDeps) {
       await deps.setSetting(NOTES_SETTING, JSON.stringify(notes.value));
     } catch (error) {
       // What was typed stays on the card, still unsaved.
-      ui.alert('Error', failureMessage(error));
+      ui.alert('Error', failureText(error, 'Unknown error'));
       return;
     }
     unsaved.value = false;

@@ -1,7 +1,7 @@
 // "👤 Account": sign-in with Google through the system browser, or the
 // signed-in address and "Sign Out".
 import { useState } from 'preact/hooks';
-import { errorText } from '../../platform/errorText';
+import { failureText } from '../../platform/failure';
 import { signOut } from '../../services/account/account';
 import { isAccountConfigured, signInWithGoogle } from '../../services/account/googleSignIn';
 import { useAccount } from '../accountContext';
@@ -22,7 +22,7 @@ export function AccountSection({ state }: { state: SettingsState }) {
       await account.refresh();
     } catch (error) {
       // The button stays usable; the console says why for whoever looks.
-      console.warn('[Account] Sign-in did not complete:', errorText(error));
+      console.warn('[Account] Sign-in did not complete:', failureText(error));
     } finally {
       setBusy(false);
     }
@@ -34,7 +34,7 @@ export function AccountSection({ state }: { state: SettingsState }) {
       state.signedInEmail.value = null;
       await account.refresh();
     } catch (error) {
-      showAlert('Error', errorText(error));
+      showAlert('Error', failureText(error));
     }
   };
 

@@ -2,7 +2,7 @@
 // Data" on the account's real cloud copy, and the self-hosted panel, whose
 // endpoint is stored but not used by any sync yet.
 import { useState } from 'preact/hooks';
-import { errorText } from '../../platform/errorText';
+import { failureText } from '../../platform/failure';
 import { saveSyncConfig } from '../../services/account/syncConfig';
 import { showAlert } from '../ui/dialogs';
 import { deleteAllCloudData, syncNow } from './cloudActions';
@@ -18,7 +18,7 @@ export function CloudSection({ state }: { state: SettingsState }) {
     saveSyncConfig({ ...update, lastSyncTs: '' });
 
   const toggle = (next: boolean) => {
-    storeSyncSwitch(state, next).catch((error: unknown) => showAlert('Error', errorText(error)));
+    storeSyncSwitch(state, next).catch((error: unknown) => showAlert('Error', failureText(error)));
   };
 
   const runSync = async () => {
@@ -49,7 +49,7 @@ export function CloudSection({ state }: { state: SettingsState }) {
       await store({ enabled, endpoint: state.syncEndpoint.value, apiKey: state.syncKey.value, syncInterval: 30 });
       showAlert('✅ Saved', 'Sync configuration saved.');
     } catch (error) {
-      showAlert('Error', errorText(error));
+      showAlert('Error', failureText(error));
     }
   };
 

@@ -1,6 +1,6 @@
 // "🔑 API Keys (BYOK)": the five masked key fields and "Save & Verify Keys".
 import { useState } from 'preact/hooks';
-import { errorText } from '../../platform/errorText';
+import { failureText } from '../../platform/failure';
 import { showAlert } from '../ui/dialogs';
 import type { KeyFields } from './modelOptions';
 import { Field, Hint, Section } from './parts';
@@ -40,7 +40,7 @@ export function KeysSection({ state }: { state: SettingsState }) {
       const report = await saveAndVerifyKeys({ ...state.keys.value, preferOnline: state.preferOnline.value, chosenModel: state.chosenModel.value });
       showAlert(report.title, report.message);
     } catch (error) {
-      showAlert('Error', errorText(error));
+      showAlert('Error', failureText(error));
     } finally {
       setSaving(false);
     }

@@ -1,7 +1,7 @@
 // "🔒 Private AI": connects the assistant to an AI server the user runs,
 // found on this computer or at an address the user types.
 import { useEffect, useMemo } from 'preact/hooks';
-import { errorText } from '../../platform/errorText';
+import { failureText } from '../../platform/failure';
 import { showAlert } from '../ui/dialogs';
 import { Field, Hint, Section } from './parts';
 import {
@@ -26,7 +26,7 @@ function statusTone(status: string): string {
 }
 
 function ConnectedCard({ state }: { state: PrivateAiState }) {
-  const leave = () => void disconnect(state).catch((error: unknown) => showAlert('Error', errorText(error)));
+  const leave = () => void disconnect(state).catch((error: unknown) => showAlert('Error', failureText(error)));
   return (
     <div class="cv-pai-connected" role="group" aria-labelledby="cv-pai-connected-title">
       <div class="cv-pai-header">
@@ -125,7 +125,7 @@ function CustomPanel({ state }: { state: PrivateAiState }) {
 export function PrivateAiSection() {
   const state = useMemo(createPrivateAiState, []);
   useEffect(() => {
-    loadPrivateAi(state).catch((error: unknown) => console.warn('[PrivateServer] Settings not read:', errorText(error)));
+    loadPrivateAi(state).catch((error: unknown) => console.warn('[PrivateServer] Settings not read:', failureText(error)));
   }, [state]);
   const showConnected = state.connected.value && state.models.value.length > 0;
   const open = state.panelOpen.value;

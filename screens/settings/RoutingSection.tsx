@@ -1,6 +1,6 @@
 // "🧠 AI Routing": the "Prefer online AI" switch and the model options,
 // whose availability follows the key fields as typed.
-import { errorText } from '../../platform/errorText';
+import { failureText } from '../../platform/failure';
 import { setSetting } from '../../storage/sqlite';
 import { modelOptions } from './modelOptions';
 import { Hint, Section, Switch } from './parts';
@@ -10,7 +10,7 @@ export function RoutingSection({ state }: { state: SettingsState }) {
   const options = modelOptions(state.keys.value);
   const choose = (id: string) => {
     state.chosenModel.value = id;
-    setSetting('selected_model', id).catch((error: unknown) => console.warn('[Settings] Could not store the model choice:', errorText(error)));
+    setSetting('selected_model', id).catch((error: unknown) => console.warn('[Settings] Could not store the model choice:', failureText(error)));
   };
   return (
     <Section title="🧠 AI Routing">

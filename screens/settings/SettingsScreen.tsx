@@ -2,7 +2,7 @@
 // of its own; it reads what it shows once, when it is first created, and
 // stores what the user changes through the store and the services.
 import { useMemo, useState, useEffect } from 'preact/hooks';
-import { errorText } from '../../platform/errorText';
+import { failureText } from '../../platform/failure';
 import { consolidateMemory, needsConsolidation } from '../../services/memory/consolidation';
 import { clearMessages } from '../../storage/sqlite';
 import { showAlert } from '../ui/dialogs';
@@ -18,7 +18,7 @@ import { createSettingsState, loadSettings } from './settingsState';
 import { AnalyticsSection, GraphSection, MemoryFilesSection, UsageSection } from './StatsSections';
 import './settings.css';
 
-export const VERSION_LINE = 'Corvanta v0.1.0 · Phase 1';
+export const VERSION_LINE = `Corvanta v${__APP_VERSION__} · Phase 1`;
 
 function MemoryToolsSection() {
   const [running, setRunning] = useState(false);
@@ -33,7 +33,7 @@ function MemoryToolsSection() {
         else showAlert('⚠️', 'Consolidation failed — check API key.');
       }
     } catch (error) {
-      showAlert('Error', errorText(error));
+      showAlert('Error', failureText(error));
     } finally {
       setRunning(false);
     }
@@ -58,7 +58,7 @@ function DangerZone() {
         onPress: () =>
           void clearMessages().then(
             () => showAlert('Done', 'Chat history cleared.'),
-            (error: unknown) => showAlert('Error', errorText(error)),
+            (error: unknown) => showAlert('Error', failureText(error)),
           ),
       },
     ]);

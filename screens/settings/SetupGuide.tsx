@@ -1,7 +1,7 @@
 // The short setup guide shown when no local AI server answered the probe.
 // Its "enable browser access" command names this app's own origin, never
 // "*": a wildcard would let every web page the user visits use their server.
-import { APP_ORIGIN, webViewPlatformName } from '../chat/setupGuide';
+import { APP_ORIGIN, webViewPlatformName } from '../../services/conversation/answer/setupGuide';
 
 /** Where Ollama is downloaded; opened in the system browser. */
 export const OLLAMA_DOWNLOAD = 'https://ollama.com/download';

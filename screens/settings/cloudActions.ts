@@ -1,6 +1,6 @@
 // "🔄 Sync Now" and "🗑 Delete All Cloud Data": both act on the signed-in
 // account's real cloud copy and report only what actually happened.
-import { errorText } from '../../platform/errorText';
+import { failureText } from '../../platform/failure';
 import { deleteCloudData, fullSync, getSession } from '../../services/account/account';
 import { saveSyncConfig } from '../../services/account/syncConfig';
 import type { Notice } from './saveKeys';
@@ -24,7 +24,7 @@ export async function syncNow(): Promise<string> {
     const result = await fullSync(userId);
     return `✅ Pushed: yes, Pulled: ${result.memorySynced} files`;
   } catch (error) {
-    return `❌ ${errorText(error)}`;
+    return `❌ ${failureText(error)}`;
   }
 }
 
@@ -45,12 +45,12 @@ export async function deleteAllCloudData(fields: SyncFields): Promise<Notice & {
   try {
     await deleteCloudData(userId);
   } catch (error) {
-    return { deleted: false, title: 'Delete failed', message: errorText(error) };
+    return { deleted: false, title: 'Delete failed', message: failureText(error) };
   }
   try {
     await saveSyncConfig({ enabled: false, endpoint: fields.endpoint, apiKey: fields.apiKey, lastSyncTs: '', syncInterval: 0 });
   } catch (error) {
-    return { deleted: true, title: 'Cloud data deleted', message: `All cloud data was deleted, but turning sync off failed: ${errorText(error)}` };
+    return { deleted: true, title: 'Cloud data deleted', message: `All cloud data was deleted, but turning sync off failed: ${failureText(error)}` };
   }
   return { deleted: true, title: 'Done', message: CLOUD_DELETED };
 }

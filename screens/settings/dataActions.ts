@@ -2,7 +2,7 @@
 // notice to show, or null where the flow ends silently (a save the user
 // cancelled, a pick the user cancelled).
 import { pickJsonFile, saveTextFile } from '../../platform/files';
-import { errorText } from '../../platform/errorText';
+import { failureText } from '../../platform/failure';
 import { getMessages } from '../../storage/sqlite';
 import {
   BACKUP_FILE_NAME,
@@ -23,7 +23,7 @@ export async function exportAllData(): Promise<Notice | null> {
     await saveTextFile(BACKUP_FILE_NAME, BACKUP_FILE_TYPE, backupText(await buildBackup()));
     return null;
   } catch (error) {
-    return { title: 'Export failed', message: errorText(error) };
+    return { title: 'Export failed', message: failureText(error) };
   }
 }
 
@@ -34,7 +34,7 @@ export async function exportChatOnly(): Promise<Notice | null> {
     await saveTextFile(CHAT_EXPORT_FILE_NAME, CHAT_EXPORT_FILE_TYPE, chatExportText(messages));
     return null;
   } catch (error) {
-    return { title: 'Error', message: errorText(error) };
+    return { title: 'Error', message: failureText(error) };
   }
 }
 
@@ -49,14 +49,14 @@ export async function startImport(pick: typeof pickJsonFile = pickJsonFile): Pro
   try {
     picked = await pick();
   } catch (error) {
-    return { kind: 'notice', notice: { title: 'Import failed', message: errorText(error) } };
+    return { kind: 'notice', notice: { title: 'Import failed', message: failureText(error) } };
   }
   if (!picked) return { kind: 'cancelled' };
   let check;
   try {
     check = checkBackupFile(picked.text);
   } catch (error) {
-    return { kind: 'notice', notice: { title: 'Import failed', message: errorText(error) } };
+    return { kind: 'notice', notice: { title: 'Import failed', message: failureText(error) } };
   }
   if (!check.ok) return { kind: 'notice', notice: { title: check.title, message: check.message } };
   const { plan } = check;
@@ -69,7 +69,7 @@ export async function startImport(pick: typeof pickJsonFile = pickJsonFile): Pro
         await restoreBackup(plan);
         return { title: '✅ Imported!', message: 'All data restored. Restart the app to see changes.' };
       } catch (error) {
-        return { title: 'Import failed', message: errorText(error) };
+        return { title: 'Import failed', message: failureText(error) };
       }
     },
   };

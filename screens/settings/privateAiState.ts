@@ -2,7 +2,7 @@
 // address, finding a server on this computer, and disconnecting. The actions
 // are plain async functions over the signals, so they run without a page.
 import { signal } from '@preact/signals';
-import { errorText } from '../../platform/errorText';
+import { failureText } from '../../platform/failure';
 import { findLocalServer, listServerModels, withoutTrailingSlash, type FoundServer } from '../../services/conversation/localServerTransport';
 import { getSetting, setSetting } from '../../storage/sqlite';
 
@@ -92,7 +92,7 @@ export async function testConnection(state: PrivateAiState): Promise<void> {
     await setSetting('private_server_enabled', 'true');
     state.connected.value = true;
   } catch (error) {
-    state.status.value = `❌ ${errorText(error) || 'Connection failed'}`;
+    state.status.value = `❌ ${failureText(error) || 'Connection failed'}`;
     state.models.value = [];
   } finally {
     state.testing.value = false;
@@ -139,7 +139,7 @@ export async function connectComputer(state: PrivateAiState, confirm: ConfirmFou
     const count = found.models.length;
     state.status.value = `✅ Found ${found.name} with ${count} model${count > 1 ? 's' : ''}`;
   } catch (error) {
-    state.status.value = `❌ ${errorText(error) || 'Connection failed'}`;
+    state.status.value = `❌ ${failureText(error) || 'Connection failed'}`;
   } finally {
     state.scanning.value = false;
   }

@@ -2,9 +2,9 @@
 // feedback. Flows take it as an argument, so tests drive them with a
 // recording stand-in and press the buttons themselves.
 import { askText, showAlert } from './dialogs';
-import { haptic, type HapticKind } from './haptics';
+import { haptic, type HapticKind } from '../../platform/haptics';
 
-export type { HapticKind } from './haptics';
+export type { HapticKind } from '../../platform/haptics';
 
 export interface ScreenUi {
   alert: typeof showAlert;

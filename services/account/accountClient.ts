@@ -7,7 +7,7 @@
 import type { SupabaseClient } from '@supabase/supabase-js';
 import { getServiceConfig, type ServiceConfig } from '../../platform/config';
 import { getCredential, removeCredential, setCredential } from '../../platform/credentials';
-import { errorText } from '../../platform/errorText';
+import { failureText } from '../../platform/failure';
 import { timeoutError } from '../http/outsideFetch';
 import { getRequestTimeouts } from '../http/requestTimeouts';
 
@@ -30,7 +30,7 @@ export const credentialSessionStorage = {
     try {
       return await getCredential(key);
     } catch (error) {
-      throw new Error(`Could not read the account session from the credential store: ${errorText(error)}`, { cause: error });
+      throw new Error(`Could not read the account session from the credential store: ${failureText(error)}`, { cause: error });
     }
   },
   async setItem(key: string, value: string): Promise<void> {
@@ -38,7 +38,7 @@ export const credentialSessionStorage = {
     try {
       await setCredential(key, value);
     } catch (error) {
-      throw new Error(`Could not keep the account session in the credential store: ${errorText(error)}`, { cause: error });
+      throw new Error(`Could not keep the account session in the credential store: ${failureText(error)}`, { cause: error });
     }
   },
   async removeItem(key: string): Promise<void> {

@@ -6,7 +6,7 @@
 // browser the page's own fetch makes them.
 import { hasNativeShell } from '../../platform/bridge';
 import { LOCAL_SERVER_PROBES, type ProbeTarget } from '../../platform/contract';
-import { errorText } from '../../platform/errorText';
+import { failureText } from '../../platform/failure';
 import { invoke } from '../../platform/invoke';
 import { fetchText } from '../http/outsideFetch';
 
@@ -59,7 +59,7 @@ async function native<T>(call: () => Promise<T>): Promise<T> {
   try {
     return await call();
   } catch (reason) {
-    throw new Error(errorText(reason));
+    throw new Error(failureText(reason));
   }
 }
 

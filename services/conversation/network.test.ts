@@ -1,5 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { addEventListener, fetch, readNetworkState, type NetworkPage, type NetworkState } from './network';
+import { currentNetworkState, readNetworkState, watchNetworkState, type NetworkPage, type NetworkState } from './network';
 
 /** A page with an online flag, events and optionally a connection object, as the web view offers them. */
 class FakePage extends EventTarget implements NetworkPage {
@@ -33,22 +33,22 @@ describe('network state', () => {
     ['no online flag at all', new FakePage(undefined), true],
   ])('%s', async (_name, page, isConnected) => {
     expect(readNetworkState(page)).toEqual({ isConnected });
-    await expect(fetch(page)).resolves.toEqual({ isConnected });
+    await expect(currentNetworkState(page)).resolves.toEqual({ isConnected });
   });
 
   test('is taken at each use', async () => {
     const page = new FakePage(true);
-    await expect(fetch(page)).resolves.toEqual({ isConnected: true });
+    await expect(currentNetworkState(page)).resolves.toEqual({ isConnected: true });
     page.navigator.onLine = false;
-    await expect(fetch(page)).resolves.toEqual({ isConnected: false });
+    await expect(currentNetworkState(page)).resolves.toEqual({ isConnected: false });
   });
 });
 
-describe('addEventListener', () => {
+describe('watchNetworkState', () => {
   test('calls once on subscribe, then on each change, and stops when unsubscribed', () => {
     const page = new FakePage(true);
     const seen: NetworkState[] = [];
-    const stop = addEventListener((state) => seen.push(state), page);
+    const stop = watchNetworkState((state) => seen.push(state), page);
     expect(seen).toEqual([{ isConnected: true }]);
 
     page.go(false);
@@ -61,7 +61,7 @@ describe('addEventListener', () => {
   test('follows the connection change event and reports only real changes', () => {
     const page = new FakePage(true, 'wifi');
     const seen: boolean[] = [];
-    const stop = addEventListener((state) => seen.push(state.isConnected), page);
+    const stop = watchNetworkState((state) => seen.push(state.isConnected), page);
     page.setType('ethernet');
     page.setType('none');
     page.setType('none');
@@ -75,8 +75,8 @@ describe('addEventListener', () => {
     const page = new FakePage(false);
     const a: boolean[] = [];
     const b: boolean[] = [];
-    const stopA = addEventListener((s) => a.push(s.isConnected), page);
-    const stopB = addEventListener((s) => b.push(s.isConnected), page);
+    const stopA = watchNetworkState((s) => a.push(s.isConnected), page);
+    const stopB = watchNetworkState((s) => b.push(s.isConnected), page);
     stopA();
     page.go(true);
     stopB();

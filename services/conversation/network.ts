@@ -37,8 +37,8 @@ export function readNetworkState(page: NetworkPage | null = defaultPage()): Netw
   return { isConnected: true };
 }
 
-/** The current network state. */
-export function fetch(page: NetworkPage | null = defaultPage()): Promise<NetworkState> {
+/** The current network state . */
+export function currentNetworkState(page: NetworkPage | null = defaultPage()): Promise<NetworkState> {
   return Promise.resolve(readNetworkState(page));
 }
 
@@ -46,7 +46,7 @@ export function fetch(page: NetworkPage | null = defaultPage()): Promise<Network
  * Calls `listener` with the current state now and again whenever it changes,
  * until the returned function is called.
  */
-export function addEventListener(listener: NetworkListener, page: NetworkPage | null = defaultPage()): () => void {
+export function watchNetworkState(listener: NetworkListener, page: NetworkPage | null = defaultPage()): () => void {
   let last = readNetworkState(page);
   listener(last);
   if (!page) return () => undefined;

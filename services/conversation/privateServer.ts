@@ -1,7 +1,7 @@
 // The user's private OpenAI-compatible server (Ollama, LM Studio, ...): its
 // configuration from the settings, and one chat request to it.
 import { hasNativeShell } from '../../platform/bridge';
-import { errorText } from '../../platform/errorText';
+import { Failure, failureText, kindOfStatus } from '../../platform/failure';
 import { invoke } from '../../platform/invoke';
 import { getSetting } from '../../storage/sqlite';
 import { fetchText } from '../http/outsideFetch';
@@ -9,6 +9,9 @@ import type { ChatMessage } from './providers';
 import { getRequestTimeouts } from '../http/requestTimeouts';
 import { textAt } from '../http/replyFields';
 import { modelForChat } from './privateServerListing';
+
+/** Who failed, in the failures of this client. */
+export const PRIVATE = 'private server';
 
 export interface PrivateServerConfig {
   /** The address as typed, with one trailing "/" removed. */
@@ -77,10 +80,16 @@ async function chatThroughShell(config: PrivateServerConfig, messages: ChatMessa
 
 /** A failed `chat_local`, with the shell's "Server error (status): text" in this client's words. */
 export function shellError(reason: unknown): Error {
-  const text = errorText(reason);
+  const text = failureText(reason);
   const serverError = /^Server error \((\d+)\): ([\s\S]*)$/.exec(text);
-  if (serverError) return new Error(`Private server error (${serverError[1]}): ${firstCharacters(serverError[2] ?? '', 200)}`);
-  return new Error(text);
+  if (serverError) {
+    const status = Number(serverError[1]);
+    return new Failure(kindOfStatus(status), `Private server error (${status}): ${firstCharacters(serverError[2] ?? '', 200)}`, { status, provider: PRIVATE });
+  }
+  // The shell's transport words: "error sending request to …", "request to … timed out …".
+  if (/^request to .* timed out/.test(text)) return new Failure('timeout', text, { provider: PRIVATE });
+  if (text.startsWith('error sending request to ')) return new Failure('network', text, { provider: PRIVATE });
+  return new Failure('provider', text, { provider: PRIVATE });
 }
 
 export function answerOf(reply: unknown, requested: string): PrivateServerAnswer {
@@ -92,7 +101,7 @@ export function answerOf(reply: unknown, requested: string): PrivateServerAnswer
 
 export async function chatWithPrivateServer(messages: ChatMessage[], model?: string): Promise<PrivateServerAnswer> {
   const config = await getPrivateServerConfig();
-  if (!config) throw new Error('Private server not configured');
+  if (!config) throw new Failure('provider', 'Private server not configured', { provider: PRIVATE });
   const requested = model || (await firstListedModel(config));
   if (hasNativeShell()) return answerOf(await chatThroughShell(config, messages, requested), requested);
   const { status, ok, text } = await fetchText(
@@ -104,6 +113,6 @@ export async function chatWithPrivateServer(messages: ChatMessage[], model?: str
     },
     getRequestTimeouts().privateServer,
   );
-  if (!ok) throw new Error(`Private server error (${status}): ${firstCharacters(text, 200)}`);
+  if (!ok) throw new Failure(kindOfStatus(status), `Private server error (${status}): ${firstCharacters(text, 200)}`, { status, provider: PRIVATE });
   return answerOf(JSON.parse(text) as unknown, requested);
 }

@@ -1,6 +1,7 @@
 // The private server's answers as they stream in: through the shell's
 // streamed chat_local inside the app, through the page's fetch elsewhere.
 // Loaded with the other streaming clients (streamedChat.ts).
+import { Failure, kindOfStatus } from '../../platform/failure';
 import { hasNativeShell } from '../../platform/bridge';
 import { openNativeStream, TRANSPORT_ERROR_EVENT } from '../../platform/nativeStream';
 import type { ServerSentEvent } from '../http/eventStream';
@@ -13,13 +14,15 @@ import {
   firstCharacters,
   firstListedModel,
   getPrivateServerConfig,
+  PRIVATE,
   shellError,
   type PrivateServerAnswer,
   type PrivateServerConfig,
 } from './privateServer';
 import type { ChatMessage } from './providers';
 import { ChatCompletionEvents } from './providers/openaiStream';
-import { collectStream, eventJson, MalformedEventError, readEvents, type StreamOptions } from './providers/streaming';
+import { collectStream, endingField, eventJson, MalformedEventError, readEvents, type StreamOptions } from './providers/streaming';
+import type { AnswerEnding } from './providers/types';
 const STREAM_ERROR = 'Private server error';
 
 /** OpenAI-compatible events, plus the shell's report of a transfer that failed mid-answer. */
@@ -33,7 +36,7 @@ class PrivateServerEvents extends ChatCompletionEvents {
 
   override read(event: ServerSentEvent): string {
     if (event.event === TRANSPORT_ERROR_EVENT) {
-      throw new Error(errorTextAt(eventJson(event, STREAM_ERROR), 'error') ?? `${STREAM_ERROR}: the transfer failed`);
+      throw new Failure('provider', errorTextAt(eventJson(event, STREAM_ERROR), 'error') ?? `${STREAM_ERROR}: the transfer failed`, { provider: PRIVATE });
     }
     // The shell ends a line and event the failure cut short before its
     // report, so a cut event arrives as an event whose data is not JSON;
@@ -68,16 +71,16 @@ async function openThroughShell(request: StreamingRequest, config: PrivateServer
 }
 
 async function openWithFetch(request: StreamingRequest, url: string, config: PrivateServerConfig, messages: ChatMessage[], model: string): Promise<OpenedAnswer> {
-  const response = await request.head((signal) =>
-    fetch(url, {
-      method: 'POST',
-      headers: { 'Content-Type': 'application/json', ...authorization(config) },
-      body: JSON.stringify({ model, messages, max_tokens: 4096, temperature: 0.7, stream: true }),
-      signal,
-    }),
-  );
-  if (!response.ok) throw new Error(`Private server error (${response.status}): ${firstCharacters(await request.text(response), 200)}`);
-  if (!response.body) throw new Error(`${STREAM_ERROR}: the reply (status ${response.status}) is empty`);
+  const response = await request.fetchHead(url, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json', ...authorization(config) },
+    body: JSON.stringify({ model, messages, max_tokens: 4096, temperature: 0.7, stream: true }),
+  });
+  const { status } = response;
+  if (!response.ok) {
+    throw new Failure(kindOfStatus(status), `Private server error (${status}): ${firstCharacters(await request.text(response), 200)}`, { status, provider: PRIVATE });
+  }
+  if (!response.body) throw new Failure('provider', `${STREAM_ERROR}: the reply (status ${status}) is empty`, { status, provider: PRIVATE });
   return { contentType: response.headers.get('content-type') ?? '', body: response.body };
 }
 
@@ -105,9 +108,9 @@ export async function chatWithPrivateServerStreamed(
   messages: ChatMessage[],
   stream: StreamOptions,
   model?: string,
-): Promise<PrivateServerAnswer & { stopped: boolean }> {
+): Promise<PrivateServerAnswer & { stopped: boolean; ending?: AnswerEnding }> {
   const config = await getPrivateServerConfig();
-  if (!config) throw new Error('Private server not configured');
+  if (!config) throw new Failure('provider', 'Private server not configured', { provider: PRIVATE });
   const requested = model || (await firstListedModel(config));
   const url = `${config.url}/v1/chat/completions`;
   const timeout = getRequestTimeouts().privateServer;
@@ -122,7 +125,7 @@ export async function chatWithPrivateServerStreamed(
       try {
         reply = JSON.parse(body);
       } catch {
-        throw new Error(`${STREAM_ERROR}: the reply is not JSON`);
+        throw new Failure('provider', `${STREAM_ERROR}: the reply is not JSON`, { provider: PRIVATE });
       }
       whole = answerOf(reply, requested);
       return;
@@ -130,5 +133,5 @@ export async function chatWithPrivateServerStreamed(
     await readEvents(request, opened.body, events, STREAM_ERROR, deliver);
   });
   if (whole !== null && !stopped) return { ...(whole as PrivateServerAnswer), stopped };
-  return { content: text, model: events.model || requested || 'private', stopped };
+  return { content: text, model: events.model || requested || 'private', stopped, ...endingField(events.ending) };
 }

@@ -1,7 +1,7 @@
 // Sending one conversation to an online model: the chosen provider with the
 // user's credentials, or the hosted proxy without them, and the proxy again
 // when the provider fails.
-import { messageOf } from '../http/outsideFetch';
+import { Failure, failureText } from '../../platform/failure';
 import { askAnthropic } from './providers/anthropic';
 import { plainMessages } from './providers/conversation';
 import { askGoogle } from './providers/google';
@@ -23,7 +23,7 @@ function askProvider(messages: ChatMessage[], provider: string, options: Provide
     case 'google':
       return askGoogle(messages, options);
     default:
-      return Promise.reject(new Error(`Unknown provider: ${provider}`));
+      return Promise.reject(new Failure('provider', `Unknown provider: ${provider}`, { provider }));
   }
 }
 
@@ -38,7 +38,7 @@ export async function chat(messages: ChatMessage[], provider: string, options: P
   try {
     return await askProvider(conversation, provider, options);
   } catch (providerError) {
-    console.warn(`[AI Router] Provider ${provider} failed: ${messageOf(providerError)}, falling back to backend proxy`);
+    console.warn(`[AI Router] Provider ${provider} failed: ${failureText(providerError)}, falling back to backend proxy`);
     try {
       return await askProxy(conversation, 'fallback');
     } catch {

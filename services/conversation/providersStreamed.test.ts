@@ -70,8 +70,6 @@ interface Route {
   errorEvent: [string, string];
   /** What a whole answer resolves with. */
   answer: Omit<StreamedResponse, 'content' | 'stopped'>;
-  /** The stream just ends, without an end marker of its own. */
-  endsPlainly: boolean;
 }
 
 const routes: Route[] = [
@@ -95,7 +93,6 @@ const routes: Route[] = [
     ],
     errorEvent: [sse({ type: 'error', error: { type: 'overloaded_error', message: 'Overloaded' } }, 'error'), 'Overloaded'],
     answer: { model: 'claude-opus-4-20250514-x', tokensUsed: 13, provider: 'anthropic' },
-    endsPlainly: false,
   },
   {
     provider: 'openai',
@@ -113,7 +110,6 @@ const routes: Route[] = [
     ],
     errorEvent: [sse({ error: { message: 'The server had an error while processing your request.', type: 'server_error' } }), 'The server had an error while processing your request.'],
     answer: { model: 'gpt-4o-2024-11-20-x', tokensUsed: 20, provider: 'openai' },
-    endsPlainly: false,
   },
   {
     provider: 'google',
@@ -134,7 +130,6 @@ const routes: Route[] = [
     end: [sse({ candidates: [{ content: { role: 'model', parts: [{ text: '' }] }, finishReason: 'STOP' }], usageMetadata: { promptTokenCount: 5, candidatesTokenCount: 2 } })],
     errorEvent: [sse({ error: { code: 503, message: 'The model is overloaded.', status: 'UNAVAILABLE' } }), 'The model is overloaded.'],
     answer: { model: 'gemini-2.5-pro', tokensUsed: 7, provider: 'google' },
-    endsPlainly: true,
   },
 ];
 
@@ -206,11 +201,10 @@ describe.each(routes)('$provider, streamed', (route) => {
     if (tail[0] === stall) await reply.abandoned;
   });
 
-  test('after text, a stream that ends without its end marker counts as dropped (Gemini has none)', async () => {
+  test('after text, a stream that ends without its end marker counts as dropped (Gemini\'s is the chunk with the finishReason)', async () => {
     route.service().answer(replyStream(firstPieces(2)));
     const { result } = await stream(route, []);
-    if (route.endsPlainly) expect(result).toEqual({ content: SO_FAR[1], ...route.answer, tokensUsed: 5, stopped: false });
-    else expect(result).toEqual(partial(SO_FAR[1]!, /: the connection closed before the answer was complete$/));
+    expect(result).toEqual(partial(SO_FAR[1]!, /: the connection closed before the answer was complete$/));
   });
 
   test('a stream cut inside an event after text counts as dropped, even for Gemini', async () => {

@@ -3,7 +3,7 @@
 // online route (providers and hosted proxy). Every message first runs the
 // grounding check, whose result travels with the route.
 import { getSessionHealth, groundBeforeAction, type GroundingResult, type SessionHealth } from './grounding';
-import { fetch as fetchNetworkState } from './network';
+import { currentNetworkState as fetchNetworkState } from './network';
 import { isPrivateServerActive } from './privateServer';
 import { isReady as isOnDeviceModelReady } from './webllm';
 

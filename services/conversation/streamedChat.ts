@@ -2,7 +2,7 @@
 // proxy's fallback, and the private server's. A chunk of its own, loaded for
 // the first answer (or ahead of it at a quiet moment), so start-up does not
 // carry it.
-import { messageOf } from '../http/outsideFetch';
+import { Failure, failureText } from '../../platform/failure';
 import { viaOAuthProxy } from './providers/anthropic';
 import { streamAnthropic } from './providers/anthropicStream';
 import { plainMessages } from './providers/conversation';
@@ -11,13 +11,15 @@ import { streamOpenAI } from './providers/openaiStream';
 import { PartialAnswerError } from './providers/partialAnswer';
 import { askProxy, PROXY_MODEL } from './providers/proxy';
 import type { StreamOptions } from './providers/streaming';
-import { DEFAULT_MODELS, type AIResponse, type ChatMessage, type ProviderId, type ProviderOptions } from './providers/types';
+import { DEFAULT_MODELS, type AIResponse, type AnswerEnding, type ChatMessage, type ProviderId, type ProviderOptions } from './providers/types';
 
 export { chatWithPrivateServerStreamed } from './privateServerStream';
 
 /** An answer that streamed in, or one the user stopped (`stopped`, with the text so far). */
 export interface StreamedResponse extends AIResponse {
   stopped: boolean;
+  /** Why the answer ended early (length limit, safety filter); absent when it ended as the model chose. */
+  ending?: AnswerEnding;
 }
 
 function stoppedBeforeText(model: string, provider: ProviderId): StreamedResponse {
@@ -48,7 +50,7 @@ function streamProvider(messages: ChatMessage[], provider: string, options: Prov
     case 'google':
       return streamGoogle(messages, options, stream);
     default:
-      return Promise.reject(new Error(`Unknown provider: ${provider}`));
+      return Promise.reject(new Failure('provider', `Unknown provider: ${provider}`, { provider }));
   }
 }
 
@@ -78,7 +80,7 @@ export async function chatStreamed(
     return await streamProvider(conversation, provider, options, stream);
   } catch (providerError) {
     if (providerError instanceof PartialAnswerError) throw providerError;
-    console.warn(`[AI Router] Provider ${provider} failed: ${messageOf(providerError)}, falling back to backend proxy`);
+    console.warn(`[AI Router] Provider ${provider} failed: ${failureText(providerError)}, falling back to backend proxy`);
     try {
       return await viaProxy('fallback');
     } catch {

@@ -1,7 +1,8 @@
 // The settings screen's key check: one tiny request to the provider's public
 // API tells whether a key works before it is stored.
 import { getServiceConfig } from '../../platform/config';
-import { fetchText, messageOf } from '../http/outsideFetch';
+import { fetchText } from '../http/outsideFetch';
+import { failureText } from '../../platform/failure';
 import { errorTextAt } from '../http/replyFields';
 import { getRequestTimeouts } from '../http/requestTimeouts';
 
@@ -40,7 +41,7 @@ export async function verifyProviderKey(kind: VerifiableProvider, key: string): 
   try {
     ({ status, ok, text } = await fetchText(url, init, getRequestTimeouts().keyCheck));
   } catch (error) {
-    return { ok: false, error: messageOf(error) || 'Network error' };
+    return { ok: false, error: failureText(error, 'Network error') };
   }
   if (ok) return { ok: true };
   let reply: unknown = null;

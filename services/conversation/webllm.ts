@@ -185,6 +185,12 @@ export function getCurrentModel(): WebLLMModelKey | null {
   return currentModel;
 }
 
+/** The display name of the loaded model, or "Local AI" when it has no known key. */
+export function currentModelName(): string {
+  const key = getCurrentModel();
+  return key !== null && Object.hasOwn(WEBLLM_MODELS, key) ? WEBLLM_MODELS[key].name : 'Local AI';
+}
+
 export function isReady(): boolean {
   return engine !== null && currentModel !== null;
 }

@@ -9,6 +9,12 @@ export interface ServerSentEvent {
   event: string;
   /** The `data:` lines joined with "\n". */
   data: string;
+  /**
+   * A line outside the event-stream format that servers send to report a
+   * failure: llama.cpp's `error: {...}` line (`event` "error"), or a bare
+   * JSON line such as Ollama's `{"error": "..."}` (`event` "message").
+   */
+  stray?: true;
 }
 
 export class EventStreamDecoder {
@@ -73,12 +79,14 @@ export class EventStreamDecoder {
     if (line === '') return this.dispatch();
     // Comments (": keep-alive") only keep the connection busy.
     if (line.startsWith(':')) return null;
+    if (line.startsWith('{')) return { event: 'message', data: line, stray: true };
     const colon = line.indexOf(':');
     const field = colon < 0 ? line : line.slice(0, colon);
     let value = colon < 0 ? '' : line.slice(colon + 1);
     if (value.startsWith(' ')) value = value.slice(1);
     if (field === 'event') this.eventName = value;
     else if (field === 'data') this.dataLines.push(value);
+    else if (field === 'error') return { event: 'error', data: value, stray: true };
     // "id" and "retry" serve reconnection, which an answer never does.
     return null;
   }

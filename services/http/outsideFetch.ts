@@ -1,5 +1,8 @@
 // One request to an outside service, bounded by a time-out that covers the
 // whole exchange (connection, head and body), with the body read as text.
+// Its failures are typed here: a server that cannot be reached, a time-out,
+// the user's stop, a reply cut off after its head.
+import { Failure, failureText } from '../../platform/failure';
 
 export interface FetchedText {
   status: number;
@@ -15,20 +18,45 @@ function host(url: string): string {
   }
 }
 
-/** The error of a request given up after `timeoutMs`. Its text carries "timeout" for the chat screen's hints. */
-export function timeoutError(url: string, timeoutMs: number): Error {
-  return new Error(`Request timeout: ${host(url)} gave no answer within ${timeoutMs / 1000} s`);
+/** A request given up after `timeoutMs`. */
+export function timeoutError(url: string, timeoutMs: number): Failure {
+  return new Failure('timeout', `Request timeout: ${host(url)} gave no answer within ${timeoutMs / 1000} s`);
 }
 
-/** The error of a stream given up after `timeoutMs` without a byte. Its text carries "timeout" too. */
-export function stallError(url: string, timeoutMs: number): Error {
-  return new Error(`Request timeout: ${host(url)} sent nothing more within ${timeoutMs / 1000} s`);
+/** A stream given up after `timeoutMs` without a byte. */
+export function stallError(url: string, timeoutMs: number): Failure {
+  return new Failure('timeout', `Request timeout: ${host(url)} sent nothing more within ${timeoutMs / 1000} s`);
+}
+
+/** The user's stop of a request. */
+export function stoppedError(cause?: unknown): Failure {
+  return new Failure('stopped', 'The request was stopped', { cause });
 }
 
 /**
- * Fetches `url` and reads the whole body. Network failures keep the network
- * layer's own error; running out of time gives timeoutError(); an abort of
- * `init.signal` gives the abort's error.
+ * A request that could not be made: no connection, a refused or reset
+ * connection, a name that does not resolve, a blocked address. Every engine
+ * has its own words for it ("Load failed", "Failed to fetch", "fetch
+ * failed"); they are kept as the message, the kind says what happened.
+ */
+export function unreachableError(error: unknown): Failure {
+  return new Failure('network', ownMessage(error, 'The server could not be reached'), { cause: error });
+}
+
+/** A reply that broke off after its head: the server's fault as far as the user can tell. */
+export function cutOffError(error: unknown): Failure {
+  return new Failure('provider', ownMessage(error, 'The reply was cut off'), { cause: error });
+}
+
+/** The network layer's own message, without the details it keeps in its cause. */
+function ownMessage(error: unknown, fallback: string): string {
+  return error instanceof Error ? error.message || fallback : failureText(error, fallback);
+}
+
+/**
+ * Fetches `url` and reads the whole body. A request that cannot be made gives
+ * unreachableError(), a body that breaks off cutOffError(), running out of
+ * time timeoutError(), an abort of `init.signal` stoppedError().
  */
 export async function fetchText(url: string, init: RequestInit, timeoutMs: number): Promise<FetchedText> {
   // A plain timer rather than AbortSignal.timeout(), so tests can run the
@@ -40,21 +68,25 @@ export async function fetchText(url: string, init: RequestInit, timeoutMs: numbe
   const forward = (): void => controller.abort();
   if (stop?.aborted) controller.abort();
   else stop?.addEventListener('abort', forward, { once: true });
+  let response: Response;
   try {
-    const response = await fetch(url, { ...init, signal: controller.signal });
+    response = await fetch(url, { ...init, signal: controller.signal });
+  } catch (error) {
+    clearTimeout(timer);
+    stop?.removeEventListener('abort', forward);
+    if (stop?.aborted) throw stoppedError(error);
+    if (controller.signal.aborted) throw timeoutError(url, timeoutMs);
+    throw unreachableError(error);
+  }
+  try {
     const text = await response.text();
     return { status: response.status, ok: response.ok, text };
   } catch (error) {
-    if (stop?.aborted) throw error;
+    if (stop?.aborted) throw stoppedError(error);
     if (controller.signal.aborted) throw timeoutError(url, timeoutMs);
-    throw error;
+    throw cutOffError(error);
   } finally {
     clearTimeout(timer);
     stop?.removeEventListener('abort', forward);
   }
-}
-
-/** The message of anything that was thrown. */
-export function messageOf(error: unknown): string {
-  return error instanceof Error ? error.message : String(error);
 }

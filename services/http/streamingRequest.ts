@@ -2,7 +2,7 @@
 // that the answer may take as long as it likes so long as bytes keep coming,
 // and it is given up once none came for the stall time-out. The user's stop
 // ends it at any point, and a stop is told apart from a failure.
-import { stallError, timeoutError } from './outsideFetch';
+import { cutOffError, stallError, stoppedError, timeoutError, unreachableError } from './outsideFetch';
 
 export interface StreamTimeouts {
   /** Until the head (status and headers) arrives. */
@@ -43,14 +43,29 @@ export class StreamingRequest {
     return this.expired !== null;
   }
 
-  /** The head, from `opening` given this request's signal. */
+  /** The head, from `opening` given this request's signal. Its own failures pass unchanged. */
   head<T>(opening: (signal: AbortSignal) => Promise<T>): Promise<T> {
     return this.within(opening(this.signal), this.timeouts.headMs, () => timeoutError(this.url, this.timeouts.headMs));
   }
 
+  /** The head of a fetch: a request that cannot be made is a network failure. */
+  async fetchHead(url: string, init: RequestInit): Promise<Response> {
+    try {
+      return await this.head((signal) => fetch(url, { ...init, signal }));
+    } catch (error) {
+      if (this.stopped || this.timedOut) throw error;
+      throw unreachableError(error);
+    }
+  }
+
   /** A whole (small) body, such as an error page, within the stall time-out. */
-  text(response: Response): Promise<string> {
-    return this.within(response.text(), this.timeouts.stallMs, () => stallError(this.url, this.timeouts.stallMs));
+  async text(response: Response): Promise<string> {
+    try {
+      return await this.within(response.text(), this.timeouts.stallMs, () => stallError(this.url, this.timeouts.stallMs));
+    } catch (error) {
+      if (this.stopped || this.timedOut) throw error;
+      throw cutOffError(error);
+    }
   }
 
   /** The body's pieces as they come. Leaving the loop early closes the connection. */
@@ -89,7 +104,7 @@ export class StreamingRequest {
     return new Promise<T>((resolve, reject) => {
       const aborted = (): void => {
         clearTimeout(timer);
-        reject(this.expired ?? new DOMException('The request was stopped', 'AbortError'));
+        reject(this.expired ?? stoppedError());
       };
       const timer = setTimeout(() => {
         this.expired = expiry();

@@ -3,7 +3,8 @@
 // answers are outside input; a list is used only when every field it needs
 // has a usable value, and vote/suggest answers are not used at all.
 import { getServiceConfig } from '../../platform/config';
-import { fetchText, messageOf } from '../http/outsideFetch';
+import { fetchText } from '../http/outsideFetch';
+import { failureText } from '../../platform/failure';
 import { pick, textAt } from '../http/replyFields';
 import { getRequestTimeouts } from '../http/requestTimeouts';
 
@@ -69,7 +70,7 @@ export async function fetchIntegrations(): Promise<Integration[] | null> {
     const list = records.map(integrationFrom).filter((record): record is Integration => record !== null);
     return list.length > 0 ? list : null;
   } catch (error) {
-    console.warn('[Integrations] Using the built-in list:', messageOf(error));
+    console.warn('[Integrations] Using the built-in list:', failureText(error));
     return null;
   }
 }
@@ -84,7 +85,7 @@ async function post(path: string, body: unknown): Promise<void> {
     if (!reply.ok) console.warn(`[Integrations] ${path} answered ${reply.status}`);
   } catch (error) {
     // The device already holds the change; the service simply misses it.
-    console.warn(`[Integrations] ${path} failed:`, messageOf(error));
+    console.warn(`[Integrations] ${path} failed:`, failureText(error));
   }
 }
 

@@ -2,7 +2,8 @@
 // topics and infobox facts about a question, as a short list of results for
 // the system prompt. A search never fails; it finds nothing instead.
 import { getServiceConfig } from '../../platform/config';
-import { fetchText, messageOf } from '../http/outsideFetch';
+import { fetchText } from '../http/outsideFetch';
+import { failureText } from '../../platform/failure';
 import { getRequestTimeouts } from '../http/requestTimeouts';
 import { pick, textAt } from '../http/replyFields';
 
@@ -70,7 +71,7 @@ export async function searchWeb(query: string, count = 5): Promise<SearchResultS
     const { text } = await fetchText(address, {}, getRequestTimeouts().webSearch);
     return { results: assemble(JSON.parse(text), query, count), source: 'duckduckgo' };
   } catch (error) {
-    console.warn('Web search failed:', messageOf(error));
+    console.warn('Web search failed:', failureText(error));
     return { results: [], source: 'duckduckgo' };
   }
 }

@@ -2,7 +2,7 @@
 // readers. Hooks hand their entry to the store without waiting and never
 // fail or delay their caller; a failed append is only a console warning.
 import { isoNow, nowMs } from '../../platform/clock';
-import { errorText } from '../../platform/errorText';
+import { failureText } from '../../platform/failure';
 import { appendRawLog, getRawLogStats, getTodayRawLog, type RawLogEntry, type RawLogStats } from '../../storage/sqlite';
 import { detectIntent, detectSentiment, extractQuickFacts } from './rawLogRules';
 
@@ -37,7 +37,14 @@ function warn(error: unknown): void {
 // Callers pass texts; anything else is logged in a readable form, never thrown over.
 function text(value: unknown): string {
   if (typeof value === 'string') return value;
-  return value === undefined || value === null ? '' : errorText(value);
+  if (value === undefined || value === null) return '';
+  if (value instanceof Error) return failureText(value);
+  if (typeof value !== 'object') return failureText(value, typeof value);
+  try {
+    return JSON.stringify(value);
+  } catch {
+    return 'an object that cannot be written as JSON';
+  }
 }
 
 function count(value: unknown): number {

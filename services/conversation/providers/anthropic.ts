@@ -1,5 +1,6 @@
 // Anthropic: through the maker's hosted proxy with a Claude account token, or
 // straight to the Messages API with an API key.
+import { Failure, kindOfStatus } from '../../../platform/failure';
 import { getServiceConfig } from '../../../platform/config';
 import { getRequestTimeouts } from '../../http/requestTimeouts';
 import { splitSystem } from './conversation';
@@ -29,17 +30,17 @@ export async function viaOAuthProxy(messages: ChatMessage[], oauthToken: string,
   );
   if (!ok) {
     console.error('[Anthropic OAuth Proxy] Error:', status, JSON.stringify(reply));
-    throw new Error(errorTextAt(reply, 'error') ?? OAUTH_ERROR);
+    throw new Failure(kindOfStatus(status), errorTextAt(reply, 'error') ?? OAUTH_ERROR, { status, provider: 'anthropic' });
   }
   console.log('[Anthropic OAuth Proxy] Success, model:', pick(reply, 'model'));
   // The proxy answers in AI response form already; anything else cannot be shown.
-  if (!isAIResponse(reply)) throw new Error(`${OAUTH_ERROR}: the reply is not an AI response`);
+  if (!isAIResponse(reply)) throw new Failure('provider', `${OAUTH_ERROR}: the reply is not an AI response`, { status, provider: 'anthropic' });
   return reply;
 }
 
 async function viaApiKey(messages: ChatMessage[], apiKey: string, model: string): Promise<AIResponse> {
   const { system, rest } = splitSystem(messages);
-  const { ok, reply } = await postJson(
+  const { status, ok, reply } = await postJson(
     `${getServiceConfig().anthropicBaseUrl}/v1/messages`,
     { model, max_tokens: MAX_TOKENS, system, messages: rest },
     {
@@ -54,9 +55,9 @@ async function viaApiKey(messages: ChatMessage[], apiKey: string, model: string)
       errorText: API_ERROR,
     },
   );
-  if (!ok) throw new Error(errorTextAt(reply, 'error', 'message') ?? API_ERROR);
+  if (!ok) throw new Failure(kindOfStatus(status), errorTextAt(reply, 'error', 'message') ?? API_ERROR, { status, provider: 'anthropic' });
   const content = textAt(reply, 'content', 0, 'text');
-  if (content === undefined) throw new Error(`${API_ERROR}: the reply has no text block`);
+  if (content === undefined) throw new Failure('provider', `${API_ERROR}: the reply has no text block`, { status, provider: 'anthropic' });
   return {
     content,
     model: textAt(reply, 'model') || model,

@@ -1,4 +1,5 @@
 // Google Gemini generateContent.
+import { Failure, kindOfStatus } from '../../../platform/failure';
 import { getServiceConfig } from '../../../platform/config';
 import { getRequestTimeouts } from '../../http/requestTimeouts';
 import { splitSystem } from './conversation';
@@ -26,7 +27,7 @@ export function geminiMethodUrl(model: string, method: string): string {
 export async function askGoogle(messages: ChatMessage[], options: ProviderOptions): Promise<AIResponse> {
   const model = options.model || DEFAULT_MODELS.google;
   const body = geminiBody(messages);
-  const { ok, reply } = await postJson(
+  const { status, ok, reply } = await postJson(
     geminiMethodUrl(model, 'generateContent'),
     body,
     {
@@ -37,7 +38,7 @@ export async function askGoogle(messages: ChatMessage[], options: ProviderOption
       errorText: API_ERROR,
     },
   );
-  if (!ok) throw new Error(errorTextAt(reply, 'error', 'message') ?? API_ERROR);
+  if (!ok) throw new Failure(kindOfStatus(status), errorTextAt(reply, 'error', 'message') ?? API_ERROR, { status, provider: 'google' });
   return {
     // A reply without candidates (a blocked prompt, for one) is an empty answer, not a failure.
     content: textAt(reply, 'candidates', 0, 'content', 'parts', 0, 'text') ?? '',

@@ -1,4 +1,5 @@
 // OpenAI Chat Completions.
+import { Failure, kindOfStatus } from '../../../platform/failure';
 import { getServiceConfig } from '../../../platform/config';
 import { getRequestTimeouts } from '../../http/requestTimeouts';
 import { postJson } from './postJson';
@@ -15,7 +16,7 @@ export function isReasoningModel(model: string): boolean {
 export async function askOpenAI(messages: ChatMessage[], options: ProviderOptions): Promise<AIResponse> {
   const model = options.model || DEFAULT_MODELS.openai;
   const limit = isReasoningModel(model) ? { max_completion_tokens: MAX_TOKENS } : { max_tokens: MAX_TOKENS };
-  const { ok, reply } = await postJson(
+  const { status, ok, reply } = await postJson(
     `${getServiceConfig().openaiBaseUrl}/v1/chat/completions`,
     { model, messages, ...limit },
     {
@@ -24,9 +25,9 @@ export async function askOpenAI(messages: ChatMessage[], options: ProviderOption
       errorText: API_ERROR,
     },
   );
-  if (!ok) throw new Error(errorTextAt(reply, 'error', 'message') ?? API_ERROR);
+  if (!ok) throw new Failure(kindOfStatus(status), errorTextAt(reply, 'error', 'message') ?? API_ERROR, { status, provider: 'openai' });
   const content = textAt(reply, 'choices', 0, 'message', 'content');
-  if (content === undefined) throw new Error(`${API_ERROR}: the reply has no message content`);
+  if (content === undefined) throw new Failure('provider', `${API_ERROR}: the reply has no message content`, { status, provider: 'openai' });
   return {
     content,
     model: textAt(reply, 'model') || model,

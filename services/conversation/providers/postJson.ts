@@ -1,5 +1,6 @@
 // The one request form of the provider clients: POST a JSON body and read the
 // reply as JSON before its status is looked at.
+import { Failure, kindOfStatus } from '../../../platform/failure';
 import { fetchText } from '../../http/outsideFetch';
 
 export interface JsonReply {
@@ -35,7 +36,7 @@ export async function postJson(url: string, body: unknown, options: PostOptions)
   } catch {
     // The engines' own parse errors ("The string did not match the expected
     // pattern.") tell the user nothing; name the service and the status.
-    throw new Error(`${options.errorText}: the reply (status ${status}) is not JSON`);
+    throw new Failure(ok ? 'provider' : kindOfStatus(status), `${options.errorText}: the reply (status ${status}) is not JSON`, { status });
   }
   return { status, ok, reply };
 }

@@ -1,5 +1,6 @@
 // The maker's hosted proxy: answers without credentials and catches every
 // failed provider call.
+import { Failure, kindOfStatus } from '../../../platform/failure';
 import { getServiceConfig } from '../../../platform/config';
 import { getRequestTimeouts } from '../../http/requestTimeouts';
 import { postJson } from './postJson';
@@ -15,12 +16,12 @@ export type CallerTag = 'anonymous' | 'fallback';
 
 /** The proxy answers whole; `signal` (the user's stop) abandons the request. */
 export async function askProxy(messages: ChatMessage[], callerTag: CallerTag, signal?: AbortSignal): Promise<AIResponse> {
-  const { ok, reply } = await postJson(
+  const { status, ok, reply } = await postJson(
     `${getServiceConfig().proxyBaseUrl}/api/chat`,
     { messages, userId: callerTag, deviceId: callerTag, tier: 'free' },
     { timeoutMs: getRequestTimeouts().proxy, errorText: PROXY_ERROR, ...(signal ? { signal } : {}) },
   );
-  if (!ok) throw new Error(errorTextAt(reply, 'error') ?? PROXY_ERROR);
+  if (!ok) throw new Failure(kindOfStatus(status), errorTextAt(reply, 'error') ?? PROXY_ERROR, { status, provider: 'proxy' });
   return {
     content: textAt(reply, 'content') || textAt(reply, 'message') || '',
     model: textAt(reply, 'model') || PROXY_MODEL,

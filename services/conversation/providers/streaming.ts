@@ -2,11 +2,12 @@
 // user's stop, and the difference between a failure before any text (the
 // caller may still ask elsewhere) and one after text was shown (the user has
 // seen a partial answer, which must not silently become another one).
-import { errorText as platformErrorText } from '../../../platform/errorText';
+import { Failure, failureText, kindOfStatus, type FailureKind } from '../../../platform/failure';
 import { EventStreamDecoder, type ServerSentEvent } from '../../http/eventStream';
-import { errorTextAt } from '../../http/replyFields';
+import { errorTextAt, pick } from '../../http/replyFields';
 import type { StreamingRequest } from '../../http/streamingRequest';
 import { PartialAnswerError } from './partialAnswer';
+import type { AnswerEnding } from './types';
 
 export { PartialAnswerError } from './partialAnswer';
 
@@ -26,6 +27,8 @@ export interface EventReader {
   readonly done: boolean;
   /** The stream may end here without having been cut short. */
   readonly complete: boolean;
+  /** Why the answer ended early, when the service said so. */
+  readonly ending?: AnswerEnding | undefined;
   /** Called when the stream ended; throws what the reader held back for this moment. */
   end?(): void;
   /**
@@ -77,6 +80,11 @@ export async function collectStream(
   }
 }
 
+/** The `ending` field of an answer: present only when it ended early. */
+export function endingField(ending: AnswerEnding | undefined): { ending?: AnswerEnding } {
+  return ending === undefined ? {} : { ending };
+}
+
 /** An event whose data is not JSON. */
 export class MalformedEventError extends Error {
   override readonly name = 'MalformedEventError';
@@ -89,6 +97,29 @@ export function eventJson(event: ServerSentEvent, errorText: string): unknown {
   } catch {
     throw new MalformedEventError(`${errorText}: an event of the stream is not JSON (${event.data.slice(0, 80)})`);
   }
+}
+
+/**
+ * A line outside the event-stream format: a server's report of a failure
+ * (llama.cpp's `error:` line, Ollama's bare `{"error": ...}`), which fails the
+ * answer with the server's own message. Other stray lines are skipped.
+ */
+function readStray(event: ServerSentEvent, errorText: string): void {
+  let data: unknown;
+  try {
+    data = JSON.parse(event.data);
+  } catch {
+    if (event.event === 'error') throw new Failure('provider', event.data.trim() || `${errorText}: the server reported an error`);
+    return;
+  }
+  const message = errorTextAt(data, 'error') ?? (event.event === 'error' ? errorTextAt(data, 'message') : undefined);
+  if (message !== undefined) throw new Failure(kindOfCode(pick(data, 'error', 'code') ?? pick(data, 'code')), message);
+  if (event.event === 'error') throw new Failure('provider', `${errorText}: the server reported an error`);
+}
+
+/** The kind of a failure a server reports with an HTTP status as its code. */
+function kindOfCode(code: unknown): FailureKind {
+  return typeof code === 'number' ? kindOfStatus(code) : 'provider';
 }
 
 /** Reads `body` as events into `reader`, delivering their text, until the answer ends; a whole reply is one piece. */
@@ -113,11 +144,12 @@ export async function readEvents(
       } catch (error) {
         if (request.stopped || request.timedOut) throw error;
         // The network layer's own words ("terminated") need saying what ended.
-        throw new Error(`${errorText}: the connection was lost (${platformErrorText(error)})`);
+        throw new Failure('provider', `${errorText}: the connection was lost (${failureText(error)})`, { cause: error });
       }
       if (next.done) break;
       for (const event of decoder.push(next.value)) {
-        deliver(reader.read(event));
+        if (event.stray) readStray(event, errorText);
+        else deliver(reader.read(event));
         if (reader.done) return;
       }
     }
@@ -127,11 +159,12 @@ export async function readEvents(
   }
   const { events, cutOff } = decoder.end();
   for (const event of events) {
-    deliver(reader.read(event));
+    if (event.stray) readStray(event, errorText);
+    else deliver(reader.read(event));
     if (reader.done) return;
   }
   reader.end?.();
-  if (cutOff || !reader.complete) throw new Error(`${errorText}: the connection closed before the answer was complete`);
+  if (cutOff || !reader.complete) throw new Failure('provider', `${errorText}: the connection closed before the answer was complete`);
 }
 
 /** Whether a content type names an event stream; a missing one is taken for one. */
@@ -156,35 +189,35 @@ export async function postForEvents(
   body: unknown,
   headers: Record<string, string>,
   errorText: string,
+  provider: string,
 ): Promise<ReadableStream<Uint8Array> | WholeReply> {
-  const response = await request.head((signal) =>
-    fetch(url, { method: 'POST', headers: { 'Content-Type': 'application/json', ...headers }, body: JSON.stringify(body), signal }),
-  );
+  const response = await request.fetchHead(url, { method: 'POST', headers: { 'Content-Type': 'application/json', ...headers }, body: JSON.stringify(body) });
+  const { status } = response;
   if (!response.ok) {
     const text = await request.text(response);
     let reply: unknown;
     try {
       reply = JSON.parse(text);
     } catch {
-      throw new Error(`${errorText}: the reply (status ${response.status}) is not JSON`);
+      throw new Failure(kindOfStatus(status), `${errorText}: the reply (status ${status}) is not JSON`, { status, provider });
     }
     // Some services wrap the error in a one-element list.
     const first: unknown = Array.isArray(reply) ? reply[0] : reply;
-    throw new Error(errorTextAt(first, 'error', 'message') ?? errorText);
+    throw new Failure(kindOfStatus(status), errorTextAt(first, 'error', 'message') ?? errorText, { status, provider });
   }
-  if (!response.body) throw new Error(`${errorText}: the reply (status ${response.status}) is empty`);
+  if (!response.body) throw new Failure('provider', `${errorText}: the reply (status ${status}) is empty`, { status, provider });
   const contentType = response.headers.get('content-type');
   if (isJson(contentType)) {
     const text = await request.text(response);
     try {
       return { whole: JSON.parse(text) as unknown };
     } catch {
-      throw new Error(`${errorText}: the reply (status ${response.status}) is not JSON`);
+      throw new Failure('provider', `${errorText}: the reply (status ${status}) is not JSON`, { status, provider });
     }
   }
   if (!isEventStream(contentType)) {
     await response.body.cancel().catch(() => undefined);
-    throw new Error(`${errorText}: the reply (status ${response.status}, ${contentType}) is not an event stream`);
+    throw new Failure('provider', `${errorText}: the reply (status ${status}, ${contentType}) is not an event stream`, { status, provider });
   }
   return response.body;
 }

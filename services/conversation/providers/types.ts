@@ -32,5 +32,12 @@ export const DEFAULT_MODELS: Readonly<Record<ProviderId, string>> = Object.freez
   google: 'gemini-2.5-flash',
 });
 
+/**
+ * Why an answer ended before the model was done, as the service reports it:
+ * the length limit, or a safety filter. An answer that ended as the model
+ * chose carries none.
+ */
+export type AnswerEnding = 'length' | 'safety';
+
 /** Every provider asks for answers of up to this many tokens. */
 export const MAX_TOKENS = 4096;

@@ -1,9 +1,13 @@
-// The entries of the chat screen's conversation list and how stored message
-// records become entries.
-import { nowMs } from '../../platform/clock';
-import type { MessageRecord } from '../../storage/sqlite';
+// The entries of the conversation list that answers are shown in, and how
+// stored message records become entries.
+import { nowMs } from '../../../platform/clock';
+import type { MessageRecord } from '../../../storage/sqlite';
+import type { AnswerEnding } from '../providers/types';
 
 export type ModelType = 'local' | 'online' | 'offline';
+
+/** The route of the latest answer, as the mode strip shows it. */
+export type ModeIndicator = 'local' | 'online' | 'offline';
 
 export interface DisplayMessage {
   id: string;
@@ -19,6 +23,8 @@ export interface DisplayMessage {
   status?: 'sent';
   /** An answer the user stopped before it was complete. */
   stopped?: true;
+  /** An answer the service ended early: at its length limit, or by a safety filter. */
+  ending?: AnswerEnding;
 }
 
 let lastMs = 0;

@@ -1,9 +1,10 @@
 // The pieces of a conversation sent for an answer: the context texts that
 // ground the system prompt, and the recent history entries that go along.
-import type { ChatMessage } from '../../services/conversation/providers';
-import { buildPersonalityContext, buildProfileContext } from '../../services/facts/profile';
-import { buildMemoryContext } from '../../services/memory/memory';
-import type { DisplayMessage } from './displayMessage';
+import { buildSystemPrompt } from '../prompt';
+import type { ChatMessage } from '../providers';
+import { buildPersonalityContext, buildProfileContext } from '../../facts/profile';
+import { buildMemoryContext } from '../../memory/memory';
+import type { DisplayMessage } from './entries';
 
 /** The result of a context builder, or the empty text when it fails. */
 export async function orEmpty(build: () => Promise<string>): Promise<string> {
@@ -48,4 +49,10 @@ export function onlineHistory(history: readonly DisplayMessage[]): ChatMessage[]
     .slice(-10)
     .filter((entry) => Boolean(entry.role) && entry.content !== '')
     .map(asChat);
+}
+
+/** A local route's conversation: the system prompt, the last `count` entries of the real exchange, the message. */
+export async function localConversation(text: string, history: readonly DisplayMessage[], count: number): Promise<ChatMessage[]> {
+  const { memory, profile, personality } = await gatherContexts();
+  return [{ role: 'system', content: buildSystemPrompt(memory, profile, personality) }, ...localHistory(history, count), { role: 'user', content: text }];
 }

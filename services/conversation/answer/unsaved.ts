@@ -1,8 +1,8 @@
 // What a run could not store (local storage full). The entries stay on screen
 // and one error entry says what will be gone after a restart; a refused store
 // must not look like success, nor take the answer off the screen.
-import { errorText } from '../../platform/errorText';
-import { saveMessage, type MessageRole } from '../../storage/sqlite';
+import { failureText } from '../../../platform/failure';
+import { saveMessage, type MessageRole } from '../../../storage/sqlite';
 
 export class UnsavedTracker {
   private readonly what: string[] = [];
@@ -11,7 +11,7 @@ export class UnsavedTracker {
   /** Notes that `what` ("your message", "the answer") was not stored because of `error`. */
   note(what: string, error: unknown): void {
     if (!this.what.includes(what)) this.what.push(what);
-    this.reason ||= errorText(error);
+    this.reason ||= failureText(error);
   }
 
   /** Stores one message; a refusal is noted here instead of failing the run. */

@@ -1,7 +1,7 @@
-// The chat's built-in commands, answered by the chat screen itself: the local
+// The chat's built-in commands, answered by the answer engine itself: the local
 // AI setup guide, the model list ("/model") and the model switch
 // ("/model <alias>").
-import { MODEL_COMMANDS, resolveModelAlias } from '../../services/conversation/models';
+import { MODEL_COMMANDS, resolveModelAlias } from '../models';
 
 const SETUP_PHRASES: readonly string[] = [
   'setup local ai',

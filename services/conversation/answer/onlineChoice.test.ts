@@ -1,5 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { chooseOnlineProvider, type OnlineChoice, type StoredCredentials } from './onlineProvider';
+import { chooseOnlineProvider, type OnlineChoice, type StoredCredentials } from './onlineChoice';
 
 const none: StoredCredentials = {
   selectedModel: 'auto',

@@ -1,5 +1,6 @@
 import { describe, expect, test } from 'vitest';
-import { failureMessage, hintFor } from './errorHints';
+import { failureText } from '../../../platform/failure';
+import { hintFor } from './hints';
 
 describe('hintFor', () => {
   test.each<[string, string]>([
@@ -29,7 +30,7 @@ describe('hintFor', () => {
   });
 });
 
-describe('failureMessage', () => {
+describe('failureText', () => {
   test.each<[unknown, string]>([
     [new Error('Anthropic API error'), 'Anthropic API error'],
     [new Error(''), 'Something went wrong'],
@@ -37,6 +38,6 @@ describe('failureMessage', () => {
     [undefined, 'Something went wrong'],
     [{ code: 5 }, 'Something went wrong'],
   ])('%j → %j', (error, message) => {
-    expect(failureMessage(error)).toBe(message);
+    expect(failureText(error)).toBe(message);
   });
 });

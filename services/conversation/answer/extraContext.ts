@@ -1,9 +1,9 @@
 // The extra grounding of an online answer, in this order: web search results
 // when the user asks for a search, the knowledge graph, and the best-matching
 // knowledge article. A part that fails adds nothing.
-import { searchKnowledge } from '../../services/knowledge/knowledge';
-import { buildGraphContext } from '../../services/knowledge/knowledgeGraph';
-import { formatSearchResults, searchWeb } from '../../services/knowledge/webSearch';
+import { searchKnowledge } from '../../knowledge/knowledge';
+import { buildGraphContext } from '../../knowledge/knowledgeGraph';
+import { formatSearchResults, searchWeb } from '../../knowledge/webSearch';
 
 const SEARCH_WORDS = ['search', 'find', 'look up', 'google', 'найди', 'поищи', 'загугли', 'что такое'];
 

@@ -1,9 +1,9 @@
 // Which provider and model an online answer asks for, and which credentials
 // go with the call. Credentials are read for one send (at the send, or while
 // its text is typed) and never kept beyond it.
-import { providerForModel, type ProviderId } from '../../services/conversation/models';
-import type { ProviderOptions } from '../../services/conversation/providers';
-import { getSettings } from '../../storage/sqlite';
+import { providerForModel, type ProviderId } from '../models';
+import type { ProviderOptions } from '../providers';
+import { getSettings } from '../../../storage/sqlite';
 
 export interface OnlineChoice {
   provider: ProviderId;
