@@ -43,4 +43,4 @@ dev: bootstrap
 	@scripts/dev $(DEV_DIR)/shell/corvanta
 
 format:
-	@git ls-files 'shell/*.cpp' 'shell/*.hpp' | xargs clang-format -i
+	@git ls-files 'shell/*.cpp' 'shell/*.hpp' 'common/*.cpp' 'common/*.hpp' 'server/*.cpp' 'server/*.hpp' | xargs clang-format -i
