@@ -2,6 +2,8 @@
 // the Claude account proxy (/api/anthropic-proxy). Upstream calls run on the
 // upstream pool with the shared libcurl client; a streamed answer's pieces
 // travel to the network thread through a small queue.
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -72,12 +74,17 @@ std::string without(std::string text, const std::string& secret) {
 // the network thread. The worker waits while too much is queued, so a slow
 // reader slows the upstream transfer instead of filling memory.
 struct PieceQueue : std::enable_shared_from_this<PieceQueue> {
-  explicit PieceQueue(net::any_io_executor executor) : home(executor), wake_up(executor) {}
+  PieceQueue(net::any_io_executor executor, const std::atomic<bool>& stopping)
+      : home(executor), wake_up(executor), stopping(&stopping) {}
 
   void push(std::string_view piece) {
     {
       std::unique_lock lock(mutex);
-      drained.wait(lock, [this] { return queued_bytes < kMaxQueued || gone; });
+      // The server stopping ends the wait too: nobody drains the queue then.
+      while (!drained.wait_for(lock, std::chrono::milliseconds(100),
+                               [this] { return queued_bytes < kMaxQueued || gone; })) {
+        if (stopping->load()) return;
+      }
       pieces.emplace_back(piece);
       queued_bytes += piece.size();
     }
@@ -110,6 +117,7 @@ struct PieceQueue : std::enable_shared_from_this<PieceQueue> {
   std::size_t queued_bytes = 0;
   std::optional<Outcome<AiResponse>> outcome;
   bool gone = false;
+  const std::atomic<bool>* stopping;
 };
 
 std::string event_text(std::string_view event, const json& data) {
@@ -193,7 +201,8 @@ net::awaitable<std::optional<Service::Reply>> Service::chat(beast::tcp_stream& s
 
 net::awaitable<void> Service::stream_chat(beast::tcp_stream& stream, const HttpRequest& request,
                                           std::vector<ChatMessage> messages, std::function<void()> refund) {
-  auto queue = std::make_shared<PieceQueue>(co_await net::this_coro::executor);
+  const auto home = co_await net::this_coro::executor;
+  auto queue = std::make_shared<PieceQueue>(home, stopping_);
   const UpstreamRequest call = chat_request(config_.upstream, messages, true);
   net::post(upstream_pool_, [this, queue, call] {
     auto client = HttpClient::create(config_.upstream.timeout, &stopping_);
@@ -245,7 +254,8 @@ net::awaitable<void> Service::stream_chat(beast::tcp_stream& stream, const HttpR
     queue->drained.notify_all();
     if (batch.empty() && !outcome) {
       queue->wake_up.expires_at(net::steady_timer::time_point::max());
-      co_await queue->wake_up.async_wait(net::redirect_error(net::use_awaitable, ec));
+      boost::system::error_code woken;  // operation_aborted: cancel() woke it, as meant
+      co_await queue->wake_up.async_wait(net::redirect_error(net::use_awaitable, woken));
       continue;
     }
     const ApiError* failed = outcome ? std::get_if<ApiError>(&*outcome) : nullptr;

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -142,10 +143,13 @@ net::awaitable<void> Service::session(tcp::socket socket) {
   for (;;) {
     http::request_parser<http::string_body> parser;
     parser.header_limit(kHeaderLimit);
-    parser.body_limit(config_.limits.max_body_bytes);
+    // The cap is set once the head is in: set before, a declared length
+    // above it would fail the head, and the client would get no answer.
+    parser.body_limit(std::numeric_limits<std::uint64_t>::max());
     stream.expires_after(30s);
     co_await http::async_read_header(stream, buffer, parser, net::redirect_error(net::use_awaitable, ec));
     if (ec) break;
+    parser.body_limit(config_.limits.max_body_bytes);
     const auto length = parser.content_length();
     bool too_large = length && *length > config_.limits.max_body_bytes;
     if (!too_large) {
@@ -164,10 +168,14 @@ net::awaitable<void> Service::session(tcp::socket socket) {
       co_await send(stream, head, reply);
       log_event("info", "request",
                 {{"method", std::string(head.method_string())}, {"route", route_name(head.target())}, {"status", 413}});
-      stream.socket().shutdown(tcp::socket::shutdown_send, ec);
-      stream.expires_after(2s);
+      // The rest of a declared body is read and dropped (up to 64 MiB, for
+      // at most 5 s): a client still sending would see a reset instead.
+      constexpr std::size_t kMaxDrain = std::size_t{64} * 1024 * 1024;
+      const std::size_t declared =
+          length ? static_cast<std::size_t>(std::min<std::uint64_t>(*length, kMaxDrain)) : kMaxDrain;
+      stream.expires_after(5s);
       std::array<char, 16 * 1024> sink{};
-      for (std::size_t drained = 0; drained < 64 * 1024 * 1024;) {
+      for (std::size_t drained = buffer.size(); drained < declared;) {
         const std::size_t n =
             co_await stream.async_read_some(net::buffer(sink), net::redirect_error(net::use_awaitable, ec));
         if (ec) break;
