@@ -1,6 +1,6 @@
 // The hosted service against the app's own client modules: what the app
 // sends, the server forwards and stores, and what comes back.
-import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { configureServices } from '../../platform/config';
 import { chat } from '../../services/conversation/providers';
 import { viaOAuthProxy } from '../../services/conversation/providers/anthropic';
@@ -29,6 +29,8 @@ describe('integrations, votes and suggestions', () => {
   }
 
   it('starts with the app built-in list, in order, every count 0', async () => {
+    const database = process.env.CORVANTA_TEST_POSTGRES_HOST ? '"database":"postgresql"' : '"database":"sqlite"';
+    await vi.waitFor(() => expect(server.logs()).toContain(database));
     expect(await fetchIntegrations()).toEqual(BUILTIN_INTEGRATIONS);
   });
 
@@ -194,7 +196,9 @@ describe('the free answer and the account proxy', () => {
     upstream.answer(replyJson({ error: { message: `token ${token} expired` } }, 401));
     await expect(viaOAuthProxy(conversation, token, 'claude-x')).rejects.toThrow('token … expired');
     expect(server.logs()).not.toContain(token);
-    expect(server.storedBytes()).not.toContain(token);
+    const stored = server.storedBytes();
+    expect(stored).toContain('Welcome to Corvanta');
+    expect(stored).not.toContain(token);
   });
 
   it('answers 429 with the text the app shows once the daily free answers are used up', async () => {

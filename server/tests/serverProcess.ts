@@ -1,6 +1,6 @@
 // Starts the built corvanta-server on 127.0.0.1 (ephemeral port) with a
 // configuration and data folder of its own, and stops it after.
-import { execFile, spawn, type ChildProcess } from 'node:child_process';
+import { execFile, execFileSync, spawn, type ChildProcess } from 'node:child_process';
 import { request as httpRequest } from 'node:http';
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -16,7 +16,7 @@ export interface RunningServer {
   configFile: string;
   /** Everything the server logged so far. */
   logs(): string;
-  /** Every byte of the database files (SQLite), as text. */
+  /** Everything stored: the SQLite files' bytes, or a dump of the PostgreSQL database. */
   storedBytes(): string;
   /** Runs an admin command against the same database. */
   admin(...args: string[]): Promise<{ stdout: string; stderr: string }>;
@@ -63,7 +63,9 @@ export async function startServer(config: Record<string, unknown> = {}): Promise
     configFile,
     logs: () => logs,
     storedBytes: () =>
-      readdirSync(dataDir)
+      postgres
+        ? execFileSync(join(process.env.CORVANTA_TEST_POSTGRES_BIN!, 'pg_dump'), ['-d', postgres], { encoding: 'latin1' })
+        : readdirSync(dataDir)
         .filter((name) => name.startsWith('corvanta.sqlite3'))
         .map((name) => readFileSync(join(dataDir, name)).toString('latin1'))
         .join('\n'),
