@@ -166,7 +166,7 @@ net::awaitable<std::optional<ApiError>> Service::take_free_answer(const std::str
 }
 
 net::awaitable<std::optional<Service::Reply>> Service::chat(beast::tcp_stream& stream, const HttpRequest& request,
-                                                            const std::string& address) {
+                                                            const std::string& address, unsigned& streamed_status) {
   if (config_.upstream.kind == UpstreamKind::none) co_return error_reply({503, std::string(kNoModelConfigured)});
   auto parsed = body_object(request);
   if (auto* refused = std::get_if<ApiError>(&parsed)) co_return error_reply(*refused);
@@ -179,7 +179,7 @@ net::awaitable<std::optional<Service::Reply>> Service::chat(beast::tcp_stream& s
   std::function<void()> refund;
   if (auto refused = co_await take_free_answer(address, refund)) co_return error_reply(*refused);
   if (streamed) {
-    co_await stream_chat(stream, request, std::move(messages), refund);
+    streamed_status = co_await stream_chat(stream, request, std::move(messages), refund);
     co_return std::nullopt;
   }
   const UpstreamRequest call = chat_request(config_.upstream, messages, false);
@@ -199,7 +199,7 @@ net::awaitable<std::optional<Service::Reply>> Service::chat(beast::tcp_stream& s
   co_return Reply{200, to_json(answer)};
 }
 
-net::awaitable<void> Service::stream_chat(beast::tcp_stream& stream, const HttpRequest& request,
+net::awaitable<unsigned> Service::stream_chat(beast::tcp_stream& stream, const HttpRequest& request,
                                           std::vector<ChatMessage> messages, std::function<void()> refund) {
   const auto home = co_await net::this_coro::executor;
   auto queue = std::make_shared<PieceQueue>(home, stopping_);
@@ -268,7 +268,7 @@ net::awaitable<void> Service::stream_chat(beast::tcp_stream& stream, const HttpR
         // Nothing sent yet: a plain error answer, as without streaming.
         const Reply refusal = error_reply(*failed);
         co_await send(stream, request, refusal);
-        co_return;
+        co_return refusal.status;
       }
       add_common_headers(head.base(), request);
       head.set(http::field::content_type, "text/event-stream; charset=utf-8");
@@ -293,12 +293,12 @@ net::awaitable<void> Service::stream_chat(beast::tcp_stream& stream, const HttpR
     }
     if (ec) {
       queue->reader_gone();  // the worker's next piece ends the upstream transfer
-      co_return;
+      co_return 200;
     }
     if (outcome) {
       auto last = http::make_chunk_last();
       co_await net::async_write(stream, last, net::redirect_error(net::use_awaitable, ec));
-      co_return;
+      co_return 200;
     }
   }
 }

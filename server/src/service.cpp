@@ -250,12 +250,13 @@ net::awaitable<void> Service::handle(beast::tcp_stream& stream, HttpRequest& req
     co_await send(stream, request, reply);
     status = reply.status;
   } else if (route == "/api/chat" && request.method() == http::verb::post) {
-    auto reply = co_await chat(stream, request, address);
+    unsigned streamed_status = 0;
+    auto reply = co_await chat(stream, request, address, streamed_status);
     if (reply) {
       co_await send(stream, request, *reply);
       status = reply->status;
     } else {
-      status = 200;  // streamed
+      status = streamed_status;
     }
   } else {
     Reply reply = co_await route_request(request, address);

@@ -68,9 +68,10 @@ class Service {
   net::awaitable<Reply> healthz();
   net::awaitable<Reply> anthropic_proxy(const HttpRequest& request);
   // Streams itself when asked to; otherwise gives the reply to send.
+  // `streamed_status` tells the log what a streamed answer began with.
   net::awaitable<std::optional<Reply>> chat(beast::tcp_stream& stream, const HttpRequest& request,
-                                            const std::string& address);
-  net::awaitable<void> stream_chat(beast::tcp_stream& stream, const HttpRequest& request,
+                                            const std::string& address, unsigned& streamed_status);
+  net::awaitable<unsigned> stream_chat(beast::tcp_stream& stream, const HttpRequest& request,
                                    std::vector<ChatMessage> messages, std::function<void()> refund);
 
   // Takes one free answer from today's budgets; the error when none is left.
