@@ -222,3 +222,21 @@ describe('without a configured model', () => {
     }
   });
 });
+
+describe('rate limits', () => {
+  it('refuses a user id, then an address, past its requests per minute with 429 and a text the app hints on', async () => {
+    const server = await startServer({ limits: { perUserPerMinute: 2, perAddressPerMinute: 6 } });
+    try {
+      const vote = (user: string) => post(`${server.url}/api/integrations/email/vote`, { userId: user, action: 'vote' });
+      const statuses = [];
+      for (const user of ['a', 'a', 'a', 'b', 'b', 'b', 'c']) statuses.push((await vote(user)).status);
+      expect(statuses).toEqual([200, 200, 429, 200, 200, 429, 429]);
+      const refused = await post(`${server.url}/api/integrations/suggest`, { userId: 'd', name: 'X' });
+      expect(refused.status).toBe(429);
+      expect((refused.json as { error: string }).error).toContain('rate limit');
+      expect(await (await fetch(`${server.url}/healthz`)).json()).toEqual({ status: 'ok' });
+    } finally {
+      await server.stop();
+    }
+  });
+});
