@@ -200,7 +200,7 @@ net::awaitable<std::optional<Service::Reply>> Service::chat(beast::tcp_stream& s
 }
 
 net::awaitable<unsigned> Service::stream_chat(beast::tcp_stream& stream, const HttpRequest& request,
-                                          std::vector<ChatMessage> messages, std::function<void()> refund) {
+                                              std::vector<ChatMessage> messages, std::function<void()> refund) {
   const auto home = co_await net::this_coro::executor;
   auto queue = std::make_shared<PieceQueue>(home, stopping_);
   const UpstreamRequest call = chat_request(config_.upstream, messages, true);

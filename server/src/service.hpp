@@ -72,7 +72,7 @@ class Service {
   net::awaitable<std::optional<Reply>> chat(beast::tcp_stream& stream, const HttpRequest& request,
                                             const std::string& address, unsigned& streamed_status);
   net::awaitable<unsigned> stream_chat(beast::tcp_stream& stream, const HttpRequest& request,
-                                   std::vector<ChatMessage> messages, std::function<void()> refund);
+                                       std::vector<ChatMessage> messages, std::function<void()> refund);
 
   // Takes one free answer from today's budgets; the error when none is left.
   net::awaitable<std::optional<ApiError>> take_free_answer(const std::string& address, std::function<void()>& refund);
