@@ -8,7 +8,7 @@ ASAN_DIR := build/asan
 DEV_DIR := build/dev
 BENCH_DIR := build/bench
 
-.PHONY: all run test lint bench dev bootstrap ui native native-test format
+.PHONY: all run test lint bench dev bootstrap ui native native-test format serve
 
 all: native
 
@@ -24,6 +24,14 @@ native: ui
 
 run: native
 	@scripts/run-app $(RELEASE_DIR)/shell/corvanta
+
+# The hosted service on 127.0.0.1 with SQLite in $XDG_DATA_HOME/corvanta-server
+# (PORT=8787 unless given; CONFIG=file for the other settings).
+PORT ?= 8787
+serve: bootstrap
+	@cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DCORVANTA_TESTS=OFF >/dev/null
+	@cmake --build $(RELEASE_DIR) -j$(JOBS) --target corvanta-server
+	@exec $(RELEASE_DIR)/server/corvanta-server --listen 127.0.0.1 --port $(PORT) $(if $(CONFIG),--config $(CONFIG))
 
 test: bootstrap
 	@scripts/test-all
@@ -43,4 +51,4 @@ dev: bootstrap
 	@scripts/dev $(DEV_DIR)/shell/corvanta
 
 format:
-	@git ls-files 'shell/*.cpp' 'shell/*.hpp' | xargs clang-format -i
+	@git ls-files 'shell/*.cpp' 'shell/*.hpp' 'common/*.cpp' 'common/*.hpp' 'server/*.cpp' 'server/*.hpp' | xargs clang-format -i

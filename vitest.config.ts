@@ -11,7 +11,7 @@ export default mergeConfig(
   defineConfig({
     test: {
       include: ['**/*.test.ts', '**/*.test.tsx'],
-      exclude: ['e2e/**', 'node_modules/**', 'dist/**', 'dist-test/**', 'shell/**', 'build*/**'],
+      exclude: ['e2e/**', 'node_modules/**', 'dist/**', 'dist-test/**', 'shell/**', 'server/**', 'build*/**'],
       environment: 'node',
       reporters: reportDir
         ? ['default', ['json', { outputFile: join(resolve(reportDir), 'vitest.json') }]]

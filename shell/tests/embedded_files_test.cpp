@@ -490,6 +490,7 @@ TEST(EmbedTool, GeneratesACompilableSortedTableWithInlineScriptDigests) {
   const std::string program = (scratch.path() / "list").string();
   const ProgramRun compile = run_program(
       scratch, {CORVANTA_CXX, "-std=c++20", "-Wall", "-Wextra", "-Werror", std::string("-I") + CORVANTA_SHELL_SRC,
+                std::string("-I") + CORVANTA_COMMON_SRC,
                 (scratch.path() / "list.cpp").string(), out.string(), "-o", program});
   ASSERT_EQ(compile.exit_code, 0) << compile.err;
   const ProgramRun list = run_program(scratch, {program});

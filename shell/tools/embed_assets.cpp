@@ -9,8 +9,8 @@
 #include <brotli/encode.h>
 #include <glib.h>
 
-#include "../src/owned.hpp"
-#include "../src/result.hpp"
+#include "owned.hpp"
+#include "result.hpp"
 
 #include <algorithm>
 #include <array>
