@@ -6,7 +6,7 @@
 // answers there now (a web page, a 404, a reply that is no model list) the
 // conversation, with the memory and profile in its prompt, is not sent.
 import { hasNativeShell } from '../../platform/bridge';
-import { errorText } from '../../platform/errorText';
+import { Failure, failureText } from '../../platform/failure';
 import { invoke } from '../../platform/invoke';
 import { fetchText } from '../http/outsideFetch';
 import { textAt } from '../http/replyFields';
@@ -38,7 +38,7 @@ async function listThroughShell(server: ListedServer): Promise<Listing> {
   try {
     return ofReply(await invoke('list_local_models', { url: server.url, apiKey: server.apiKey ?? null }));
   } catch (reason) {
-    const text = errorText(reason);
+    const text = failureText(reason);
     return SHELL_ANSWERED.test(text) ? { kind: 'other', what: text } : { kind: 'none' };
   }
 }
@@ -67,7 +67,11 @@ async function listWithFetch(server: ListedServer): Promise<Listing> {
 export async function modelForChat(server: ListedServer): Promise<string> {
   const listing = hasNativeShell() ? await listThroughShell(server) : await listWithFetch(server);
   if (listing.kind === 'other') {
-    throw new Error(`Private server error: ${server.url} no longer answers as an AI server (${listing.what}); connect it again in Settings`);
+    throw new Failure(
+      'provider',
+      `Private server error: ${server.url} no longer answers as an AI server (${listing.what}); connect it again in Settings`,
+      { provider: 'private server' },
+    );
   }
   return listing.kind === 'models' ? (textAt(listing.reply, 'data', 0, 'id') ?? '') : '';
 }
