@@ -4,6 +4,8 @@
 /* eslint-disable @typescript-eslint/require-await */
 import { nowMs } from '../platform/clock';
 import { MESSAGES_KEY, appendCapped, newestFirst, normalizeLimit, primeAppends, readList, writeList } from './lists';
+import { clearResponseCache } from './responseCache';
+import { indexAppended, primeIndex, searchList } from './textIndex';
 
 export const MESSAGE_CAP = 500;
 
@@ -39,12 +41,17 @@ export async function saveMessage(
   if (modelType !== undefined && modelType !== null) record.model_type = modelType;
   record.tokens_used = typeof tokensUsed === 'number' && Number.isFinite(tokensUsed) ? Math.round(tokensUsed) : 0;
   record.created_at = new Date(date).toISOString();
-  appendCapped(MESSAGES_KEY, record, MESSAGE_CAP);
+  indexAppended(MESSAGES_KEY, appendCapped(MESSAGES_KEY, record, MESSAGE_CAP), MESSAGE_CAP);
 }
 
-/** Reads the history once at a quiet moment, so that the next saveMessage need not parse it. */
+/**
+ * Reads the history once at a quiet moment, so that the next saveMessage
+ * need not parse it, and builds its word index, so that each save after it
+ * only adds its own words.
+ */
 export function prepareMessageSaves(): void {
   primeAppends(MESSAGES_KEY);
+  primeIndex(MESSAGES_KEY);
 }
 
 /** The newest `limit` messages (50 when not given), newest first. */
@@ -52,19 +59,35 @@ export async function getMessages(limit?: number): Promise<MessageRecord[]> {
   return newestFirst(readMessages(), normalizeLimit(limit, 50));
 }
 
+/** Empties the history, and the answers cached from it, which would otherwise outlive it. */
 export async function clearMessages(): Promise<void> {
   writeList(MESSAGES_KEY, []);
+  clearResponseCache();
 }
 
 /**
- * Messages whose content contains the query, compared case-insensitively; the
- * newest `limit` matches (10 when not given), newest first.
+ * Messages whose content holds every word of the query, each as a word or
+ * the beginning of one, in any letter case and any order (a query of signs
+ * only is matched as a substring); the newest `limit` matches (10 when not
+ * given), newest first.
  */
 export async function searchHistory(query: string, limit?: number): Promise<MessageRecord[]> {
   if (typeof query !== 'string') throw new Error(`A search query must be a text, not ${typeof query}`);
-  const needle = query.toLowerCase();
-  const matches = readMessages().filter((m) => typeof m.content === 'string' && m.content.toLowerCase().includes(needle));
-  return newestFirst(matches, normalizeLimit(limit, 10));
+  const count = normalizeLimit(limit, 10);
+  if (count <= 0) return [];
+  const matches = searchList(MESSAGES_KEY, query).sort((a, b) => b.seq - a.seq);
+  // Copies: the index's records stay its own.
+  return matches.slice(0, count).map(({ record }) => JSON.parse(JSON.stringify(record)) as MessageRecord);
+}
+
+/**
+ * Brings the word index up to date with the stored history, so that a text
+ * just saved is found by the next search. saveMessage already indexes what
+ * it stores; this builds the index where nothing has yet.
+ */
+export async function indexMessageFTS(text: string): Promise<void> {
+  if (typeof text !== 'string') throw new Error(`Only a text can be indexed, not ${typeof text}`);
+  primeIndex(MESSAGES_KEY);
 }
 
 function readMessages(): MessageRecord[] {
