@@ -5,7 +5,7 @@
 import { nowMs } from '../platform/clock';
 import { MESSAGES_KEY, appendCapped, newestFirst, normalizeLimit, primeAppends, readList, writeList } from './lists';
 import { clearResponseCache } from './responseCache';
-import { indexAppended, primeIndex, searchList } from './textIndex';
+import { indexAppended, searchList } from './textIndex';
 
 export const MESSAGE_CAP = 500;
 
@@ -44,14 +44,9 @@ export async function saveMessage(
   indexAppended(MESSAGES_KEY, appendCapped(MESSAGES_KEY, record, MESSAGE_CAP), MESSAGE_CAP);
 }
 
-/**
- * Reads the history once at a quiet moment, so that the next saveMessage
- * need not parse it, and builds its word index, so that each save after it
- * only adds its own words.
- */
+/** Reads the history once at a quiet moment, so that the next saveMessage need not parse it. */
 export function prepareMessageSaves(): void {
   primeAppends(MESSAGES_KEY);
-  primeIndex(MESSAGES_KEY);
 }
 
 /** The newest `limit` messages (50 when not given), newest first. */
@@ -81,13 +76,14 @@ export async function searchHistory(query: string, limit?: number): Promise<Mess
 }
 
 /**
- * Brings the word index up to date with the stored history, so that a text
- * just saved is found by the next search. saveMessage already indexes what
- * it stores; this builds the index where nothing has yet.
+ * Makes a stored text findable. saveMessage already adds each message to the
+ * word index as it stores it (once a search has built the index; until then
+ * the first search builds it from the stored history, tens of milliseconds
+ * for 500 messages, which is why it is not built at start-up), so nothing is
+ * left to do here but check the argument.
  */
 export async function indexMessageFTS(text: string): Promise<void> {
   if (typeof text !== 'string') throw new Error(`Only a text can be indexed, not ${typeof text}`);
-  primeIndex(MESSAGES_KEY);
 }
 
 function readMessages(): MessageRecord[] {

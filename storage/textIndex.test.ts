@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, test } from 'vitest';
 import { setClock } from '../platform/clock';
-import { appendRawLog, clearMessages, indexMessageFTS, prepareMessageSaves, saveMessage, searchHistory, searchRawLog, type RawLogEntry } from './sqlite';
+import { appendRawLog, clearMessages, indexMessageFTS, saveMessage, searchHistory, searchRawLog, type RawLogEntry } from './sqlite';
 import { tokenize } from './textIndex';
 import { resetStore, useFreshStore, type FreshStore } from '../testing/freshStore';
 
@@ -48,7 +48,8 @@ describe('searchHistory over the word index', () => {
   });
 
   test('the index follows saves, the cap, a clear and a write behind its back', async () => {
-    prepareMessageSaves();
+    // The first search builds the index; the saves after it add to it.
+    expect(await searchHistory('первое')).toEqual([]);
     await saveMessage('user', 'первое слово');
     expect((await searchHistory('первое')).map((m) => m.content)).toEqual(['первое слово']);
     // 500 more push the first out of the history, and so out of the index.
@@ -68,7 +69,7 @@ describe('searchHistory over the word index', () => {
   test('a save refused by a full storage adds nothing to the index and loses nothing found before', async () => {
     store = useFreshStore(2048);
     await saveMessage('user', 'кошка');
-    prepareMessageSaves();
+    expect(await searchHistory('собака')).toEqual([]);
     await expect(saveMessage('user', `собака ${'я'.repeat(2000)}`)).rejects.toThrow(/Local storage is full/);
     expect(await searchHistory('собака')).toEqual([]);
     expect((await searchHistory('кошка')).map((m) => m.content)).toEqual(['кошка']);

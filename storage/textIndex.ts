@@ -1,10 +1,10 @@
 // Word search over the record lists (cv_messages, cv_rawlog). The index lives
-// in memory only: it is rebuilt from the stored list the first time a list is
-// searched (or primed), and then follows each append. Keeping it in local
+// in memory only: it is built from the stored list the first time a list is
+// searched, and then follows each append. Keeping it in local
 // storage would double what the lists take against the origin's quota (where
 // any non-Latin-1 text counts two bytes a character), and a refused write of
-// the index would leave it out of step with the list; rebuilding 700 records
-// takes a few milliseconds. The stored text is the check that the index is
+// the index would leave it out of step with the list; building it for 500
+// messages takes some tens of milliseconds, once. The stored text is the check that the index is
 // current: any other write (clear, restore, another window) is seen and the
 // index rebuilt on the next search.
 import { readKey } from './backend';
@@ -135,11 +135,6 @@ function currentIndex(key: string, field: string): ListIndex {
   const index = new ListIndex(text, parseList(text), field);
   indexes.set(key, index);
   return index;
-}
-
-/** Builds the index of a list ahead of the first search (at a quiet moment). */
-export function primeIndex(key: string, field = 'content'): void {
-  currentIndex(key, field);
 }
 
 /**

@@ -86,7 +86,8 @@ try {
       const [role, content] = message(i);
       return store.saveMessage(role, content, role === 'assistant' ? 'gpt-4o' : undefined, role === 'assistant' ? 'online' : undefined, 300);
     });
-    store.prepareMessageSaves();
+    // The first search builds the index; each save after it adds its words.
+    await store.searchHistory('x');
     const saveIndexed = await time((i) => {
       const [role, content] = message(i);
       return store.saveMessage(role, content, role === 'assistant' ? 'gpt-4o' : undefined, role === 'assistant' ? 'online' : undefined, 300);
@@ -124,4 +125,4 @@ console.log(`  saveMessage, indexed   ${stat(figures.saveIndexed)}`);
 console.log(`  indexing per save      ${(median(figures.saveIndexed) - median(figures.saveUnindexed)).toFixed(3)} ms (difference of the medians)`);
 console.log(`  searchHistory, 500     ${stat(figures.searchMessages)}`);
 console.log(`  searchRawLog, 200      ${stat(figures.searchLog)}`);
-console.log(`  index built + search   ${stat(figures.build)} (500 messages, first search after a change)`);
+console.log(`  index built + search   ${stat(figures.build)} (500 messages: the first search, or the first after an outside change)`);
