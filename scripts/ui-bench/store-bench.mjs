@@ -93,6 +93,9 @@ try {
       return store.saveMessage(role, content, role === 'assistant' ? 'gpt-4o' : undefined, role === 'assistant' ? 'online' : undefined, 300);
     });
 
+    // The index's own share of a save, alone: the message's words (the postings are a few set insertions).
+    const words = await time((i) => new Set(textIndex.tokenize(message(i)[1])).size);
+
     for (let i = 0; i < 200; i++) {
       const [role, content] = message(i);
       await store.appendRawLog({ ts: new Date().toISOString(), type: role, content });
@@ -104,7 +107,7 @@ try {
       textIndex.forgetIndexes();
       return store.searchHistory(queries[i % queries.length], 10);
     });
-    return { listChars, save, read, saveUnindexed, saveIndexed, searchMessages, searchLog, build, stored: (await store.getMessages(1000)).length };
+    return { listChars, save, read, saveUnindexed, saveIndexed, words, searchMessages, searchLog, build, stored: (await store.getMessages(1000)).length };
   }, calls);
 } finally {
   await browser.close();
@@ -122,7 +125,8 @@ console.log(`  getMessages(50)        ${stat(figures.read)}`);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 console.log(`  saveMessage, no index  ${stat(figures.saveUnindexed)}`);
 console.log(`  saveMessage, indexed   ${stat(figures.saveIndexed)}`);
-console.log(`  indexing per save      ${(median(figures.saveIndexed) - median(figures.saveUnindexed)).toFixed(3)} ms (difference of the medians)`);
+console.log(`  indexing per save      ${(median(figures.saveIndexed) - median(figures.saveUnindexed)).toFixed(3)} ms (difference of the medians, noisy)`);
+console.log(`  words of one message   ${stat(figures.words)} (the index's own work in a save)`);
 console.log(`  searchHistory, 500     ${stat(figures.searchMessages)}`);
 console.log(`  searchRawLog, 200      ${stat(figures.searchLog)}`);
 console.log(`  index built + search   ${stat(figures.build)} (500 messages: the first search, or the first after an outside change)`);
