@@ -18,7 +18,7 @@ export function readList(key: string): StoredRecord[] {
   return parseList(readKey(key));
 }
 
-function parseList(text: string | null): StoredRecord[] {
+export function parseList(text: string | null): StoredRecord[] {
   if (!text) return [];
   let parsed: unknown;
   try {
@@ -44,8 +44,15 @@ export function writeList(key: string, list: readonly StoredRecord[]): void {
  */
 const appendable = new Map<string, { text: string; records: StoredRecord[] }>();
 
+/** What an append wrote: the list's text before and after, and the record's own text. */
+export interface AppendResult {
+  previous: string | null;
+  text: string;
+  recordText: string;
+}
+
 /** Appends one record and drops the oldest until at most `cap` remain, in one step. */
-export function appendCapped(key: string, record: StoredRecord, cap: number): void {
+export function appendCapped(key: string, record: StoredRecord, cap: number): AppendResult {
   const text = readKey(key);
   const known = appendable.get(key);
   // A copy of its own: the caller's object may change later, the stored text cannot.
@@ -71,6 +78,7 @@ export function appendCapped(key: string, record: StoredRecord, cap: number): vo
   // A refused write (storage full) throws here and leaves the cache as it was.
   writeKey(key, next);
   appendable.set(key, { text: next, records });
+  return { previous: text, text: next, recordText };
 }
 
 /**

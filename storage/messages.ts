@@ -4,6 +4,8 @@
 /* eslint-disable @typescript-eslint/require-await */
 import { nowMs } from '../platform/clock';
 import { MESSAGES_KEY, appendCapped, newestFirst, normalizeLimit, primeAppends, readList, writeList } from './lists';
+import { clearResponseCache } from './responseCache';
+import { indexAppended, searchList } from './textIndex';
 
 export const MESSAGE_CAP = 500;
 
@@ -39,7 +41,7 @@ export async function saveMessage(
   if (modelType !== undefined && modelType !== null) record.model_type = modelType;
   record.tokens_used = typeof tokensUsed === 'number' && Number.isFinite(tokensUsed) ? Math.round(tokensUsed) : 0;
   record.created_at = new Date(date).toISOString();
-  appendCapped(MESSAGES_KEY, record, MESSAGE_CAP);
+  indexAppended(MESSAGES_KEY, appendCapped(MESSAGES_KEY, record, MESSAGE_CAP), MESSAGE_CAP);
 }
 
 /** Reads the history once at a quiet moment, so that the next saveMessage need not parse it. */
@@ -52,19 +54,36 @@ export async function getMessages(limit?: number): Promise<MessageRecord[]> {
   return newestFirst(readMessages(), normalizeLimit(limit, 50));
 }
 
+/** Empties the history, and the answers cached from it, which would otherwise outlive it. */
 export async function clearMessages(): Promise<void> {
   writeList(MESSAGES_KEY, []);
+  clearResponseCache();
 }
 
 /**
- * Messages whose content contains the query, compared case-insensitively; the
- * newest `limit` matches (10 when not given), newest first.
+ * Messages whose content holds every word of the query, each as a word or
+ * the beginning of one, in any letter case and any order (a query of signs
+ * only is matched as a substring); the newest `limit` matches (10 when not
+ * given), newest first.
  */
 export async function searchHistory(query: string, limit?: number): Promise<MessageRecord[]> {
   if (typeof query !== 'string') throw new Error(`A search query must be a text, not ${typeof query}`);
-  const needle = query.toLowerCase();
-  const matches = readMessages().filter((m) => typeof m.content === 'string' && m.content.toLowerCase().includes(needle));
-  return newestFirst(matches, normalizeLimit(limit, 10));
+  const count = normalizeLimit(limit, 10);
+  if (count <= 0) return [];
+  const matches = searchList(MESSAGES_KEY, query).sort((a, b) => b.seq - a.seq);
+  // Copies: the index's records stay its own.
+  return matches.slice(0, count).map(({ record }) => JSON.parse(JSON.stringify(record)) as MessageRecord);
+}
+
+/**
+ * Makes a stored text findable. saveMessage already adds each message to the
+ * word index as it stores it (once a search has built the index; until then
+ * the first search builds it from the stored history, tens of milliseconds
+ * for 500 messages, which is why it is not built at start-up), so nothing is
+ * left to do here but check the argument.
+ */
+export async function indexMessageFTS(text: string): Promise<void> {
+  if (typeof text !== 'string') throw new Error(`Only a text can be indexed, not ${typeof text}`);
 }
 
 function readMessages(): MessageRecord[] {

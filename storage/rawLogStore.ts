@@ -5,6 +5,7 @@
 /* eslint-disable @typescript-eslint/require-await */
 import { dayKey, nowMs } from '../platform/clock';
 import { RAWLOG_KEY, appendCapped, isRecord, readList, type StoredRecord } from './lists';
+import { indexAppended, searchList, tokenize } from './textIndex';
 
 export const RAWLOG_CAP = 200;
 
@@ -38,8 +39,32 @@ export async function appendRawLog(entry: RawLogEntry): Promise<void> {
   if (!isRecord(entry)) throw new Error('A raw-log entry must be an object');
   // An `id` the caller brought would keep its place; the store's goes last.
   const { id: _given, ...fields } = entry as StoredRecord;
-  appendCapped(RAWLOG_KEY, { ...fields, id: nowMs() }, RAWLOG_CAP);
+  indexAppended(RAWLOG_KEY, appendCapped(RAWLOG_KEY, { ...fields, id: nowMs() }, RAWLOG_CAP), RAWLOG_CAP);
 }
+
+/**
+ * Activity-log entries whose content holds every word of the query (as a
+ * word or a word's beginning), best first: whole words count more than
+ * beginnings, the query's words side by side more again; among equals the
+ * newest first. `day` (a UTC day key) keeps only that day's entries.
+ */
+export async function searchRawLog(query: string, day?: string): Promise<RawLogEntry[]> {
+  if (typeof query !== 'string') throw new Error(`A search query must be a text, not ${typeof query}`);
+  if (query.trim() === '') return [];
+  const phrase = tokenize(query).join(' ');
+  const ranked = searchList(RAWLOG_KEY, query)
+    .filter(({ record }) => day === undefined || (typeof record.ts === 'string' && record.ts.startsWith(day)))
+    .map((hit) => {
+      // A phrase bonus only for several words, where it tells entries apart.
+      const content = hit.record.content;
+      const together = phrase.includes(' ') && typeof content === 'string' && tokenize(content).join(' ').includes(phrase);
+      return { ...hit, score: hit.score + (together ? PHRASE_BONUS : 0) };
+    });
+  ranked.sort((a, b) => b.score - a.score || b.seq - a.seq);
+  return ranked.map(({ record }) => JSON.parse(JSON.stringify(record)) as RawLogEntry);
+}
+
+const PHRASE_BONUS = 3;
 
 /** Today's entries (`ts` begins with today's UTC day key), oldest first. */
 export async function getTodayRawLog(): Promise<RawLogEntry[]> {

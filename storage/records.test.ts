@@ -3,10 +3,8 @@ import { setFixedClock } from '../platform/clock';
 import {
   appendMemoryFile,
   appendRawLog,
-  cacheResponse,
   deleteCustomPersona,
   deleteMemoryFile,
-  findCachedResponse,
   getCustomPersonas,
   getMemoryFile,
   getOnlineUsageToday,
@@ -15,7 +13,6 @@ import {
   getRawLogStats,
   getTodayRawLog,
   incrementOnlineUsage,
-  indexMessageFTS,
   initDatabase,
   listMemoryStoreFiles,
   markQueueProcessed,
@@ -181,11 +178,9 @@ describe('raw log', () => {
   });
 });
 
-test('the cache, index and queue keep nothing and give their fixed results', async () => {
+test('the queue keeps nothing and gives its fixed results', async () => {
   await initDatabase();
-  await cacheResponse('q', 'a', 'm');
-  await indexMessageFTS('text');
   await markQueueProcessed(1, 'done');
-  expect([await findCachedResponse('q'), await queueOfflineMessage('q'), await getQueuedMessages(), await getQueueCount()]).toEqual([null, 0, [], 0]);
+  expect([await queueOfflineMessage('q'), await getQueuedMessages(), await getQueueCount()]).toEqual([0, [], 0]);
   expect(store.storage.length).toBe(0);
 });

@@ -5,7 +5,18 @@
 
 export { useCredentialStore, useStorage } from './backend';
 export { CREDENTIAL_SETTINGS, getSetting, getSettings, isCredentialSetting, setSetting, type CredentialSetting } from './settings';
-export { MESSAGE_CAP, clearMessages, getMessages, prepareMessageSaves, saveMessage, searchHistory, type MessageRecord, type MessageRole } from './messages';
+export {
+  MESSAGE_CAP,
+  clearMessages,
+  getMessages,
+  indexMessageFTS,
+  prepareMessageSaves,
+  saveMessage,
+  searchHistory,
+  type MessageRecord,
+  type MessageRole,
+} from './messages';
+export { CACHE_CAP, CACHE_CHAR_BUDGET, cacheResponse, findCachedResponse, normalizeQuestion, type CachedResponse } from './responseCache';
 export { getOnlineUsageToday, incrementOnlineUsage } from './usage';
 export { appendMemoryFile, deleteMemoryFile, getMemoryFile, listMemoryStoreFiles, setMemoryFile } from './memoryFiles';
 export {
@@ -13,22 +24,13 @@ export {
   appendRawLog,
   getRawLogStats,
   getTodayRawLog,
+  searchRawLog,
   type RawLogEntry,
   type RawLogStats,
   type RawLogType,
 } from './rawLogStore';
 export { deleteCustomPersona, getCustomPersonas, saveCustomPersona, type PersonaRecord } from './personas';
-export {
-  cacheResponse,
-  findCachedResponse,
-  getQueueCount,
-  getQueuedMessages,
-  indexMessageFTS,
-  markQueueProcessed,
-  queueOfflineMessage,
-  type CachedResponse,
-  type QueuedMessage,
-} from './fixedResults';
+export { getQueueCount, getQueuedMessages, markQueueProcessed, queueOfflineMessage, type QueuedMessage } from './fixedResults';
 
 /** Prepares the store. Local storage needs no preparation; callers still call it first. */
 export function initDatabase(): Promise<void> {

@@ -6,8 +6,9 @@ import * as clock from '../platform/clock';
 import * as memory from '../services/memory/memory';
 import * as rawLog from '../services/memory/rawLog';
 import * as store from '../storage/sqlite';
+import * as textIndex from '../storage/textIndex';
 
-export const harness = { store, memory, rawLog, clock };
+export const harness = { store, memory, rawLog, clock, textIndex };
 
 export type StoreHarness = typeof harness;
 

@@ -1,6 +1,8 @@
 // Store figures, printed and never asserted: saveMessage and getMessages(50)
 // with 500 stored messages of realistic length (English, Russian, Japanese,
-// emoji, Markdown), in Debian's Chromium over its real local storage. Each
+// emoji, Markdown), in Debian's Chromium over its real local storage; what
+// the word index adds to a save; searches over the 500 messages and a full
+// activity log of 200 entries, and building the index from scratch. Each
 // call is timed on its own inside the page; the median is the headline.
 // Usage: node scripts/ui-bench/store-bench.mjs [calls]
 /* global corvanta */
@@ -34,7 +36,7 @@ try {
   const page = await browser.newPage();
   await page.goto(url);
   figures = await page.evaluate(async (count) => {
-    const { store } = corvanta;
+    const { store, textIndex } = corvanta;
     const pieces = [
       'Could you summarise the meeting notes from Tuesday?',
       'Привет! Напомни мне, пожалуйста, купить молоко и хлеб завтра утром.',
@@ -77,7 +79,35 @@ try {
       return store.saveMessage(role, content, role === 'assistant' ? 'gpt-4o' : undefined, role === 'assistant' ? 'online' : undefined, 300);
     });
     const read = await time(() => store.getMessages(50));
-    return { listChars, save, read, stored: (await store.getMessages(1000)).length };
+
+    // The same saves with no index to keep up (it is dropped before each), then with one.
+    const saveUnindexed = await time((i) => {
+      textIndex.forgetIndexes();
+      const [role, content] = message(i);
+      return store.saveMessage(role, content, role === 'assistant' ? 'gpt-4o' : undefined, role === 'assistant' ? 'online' : undefined, 300);
+    });
+    // The first search builds the index; each save after it adds its words.
+    await store.searchHistory('x');
+    const saveIndexed = await time((i) => {
+      const [role, content] = message(i);
+      return store.saveMessage(role, content, role === 'assistant' ? 'gpt-4o' : undefined, role === 'assistant' ? 'online' : undefined, 300);
+    });
+
+    // The index's own share of a save, alone: the message's words (the postings are a few set insertions).
+    const words = await time((i) => new Set(textIndex.tokenize(message(i)[1])).size);
+
+    for (let i = 0; i < 200; i++) {
+      const [role, content] = message(i);
+      await store.appendRawLog({ ts: new Date().toISOString(), type: role, content });
+    }
+    const queries = ['молоко', 'budget', 'мол', 'plan tuesday', 'Берлин', 'xyzzy'];
+    const searchMessages = await time((i) => store.searchHistory(queries[i % queries.length], 10));
+    const searchLog = await time((i) => store.searchRawLog(queries[i % queries.length]));
+    const build = await time((i) => {
+      textIndex.forgetIndexes();
+      return store.searchHistory(queries[i % queries.length], 10);
+    });
+    return { listChars, save, read, saveUnindexed, saveIndexed, words, searchMessages, searchLog, build, stored: (await store.getMessages(1000)).length };
   }, calls);
 } finally {
   await browser.close();
@@ -92,3 +122,11 @@ const stat = (values) => {
 console.log(`== store in Chromium: ${figures.stored} messages stored (cv_messages ${(figures.listChars / 1024).toFixed(0)} Ki characters), ${calls} calls each`);
 console.log(`  saveMessage            ${stat(figures.save)}`);
 console.log(`  getMessages(50)        ${stat(figures.read)}`);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+console.log(`  saveMessage, no index  ${stat(figures.saveUnindexed)}`);
+console.log(`  saveMessage, indexed   ${stat(figures.saveIndexed)}`);
+console.log(`  indexing per save      ${(median(figures.saveIndexed) - median(figures.saveUnindexed)).toFixed(3)} ms (difference of the medians, noisy)`);
+console.log(`  words of one message   ${stat(figures.words)} (the index's own work in a save)`);
+console.log(`  searchHistory, 500     ${stat(figures.searchMessages)}`);
+console.log(`  searchRawLog, 200      ${stat(figures.searchLog)}`);
+console.log(`  index built + search   ${stat(figures.build)} (500 messages: the first search, or the first after an outside change)`);

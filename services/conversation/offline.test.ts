@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
 import { setFixedClock } from '../../platform/clock';
-import { saveMessage } from '../../storage/sqlite';
+import { cacheResponse, saveMessage } from '../../storage/sqlite';
 import { resetStore, useFreshStore } from '../../testing/freshStore';
 import { cacheAge, cachedAnswer, handleOffline, recallQuery, relatedPhrase } from './offline';
 import { loadModel, setEngineFactory, unload, type CompletionRequest } from './webllm';
@@ -177,6 +177,27 @@ describe('cached answer', () => {
       cachedAt: '2025-03-01T05:15:30.123Z',
     });
     expect(cachedAnswer({ ...record, created_at: 'yesterday' }, Date.parse(NOW))).toBeNull();
+  });
+
+  test('a question answered online earlier is answered from the cache, however it is cased and closed', async () => {
+    setFixedClock('2025-03-01T05:15:30.123Z');
+    await cacheResponse('Столица Франции?', 'Париж.', 'gpt-4o');
+    setFixedClock(NOW);
+    await expect(handleOffline('столица   франции')).resolves.toEqual({
+      content: 'Париж.\n\n_📦 Cached answer (3h ago)_',
+      source: 'cache',
+      confidence: 'medium',
+      originalModel: 'gpt-4o',
+      cachedAt: '2025-03-01T05:15:30.123Z',
+    });
+  });
+
+  test('a recall that finds history answers before the cache', async () => {
+    await cacheResponse('помнишь мой адрес?', 'cached', 'gpt-4o');
+    await saveMessage('user', 'Мой адрес: улица Ленина, 5');
+    const result = await handleOffline('помнишь мой адрес?');
+    expect(result.source).toBe('memory_search');
+    expect(result.content).toBe(`🔍 **Found in history:**\n\n**1.** [${localDate(NOW)}] 👤 Мой адрес: улица Ленина, 5`);
   });
 });
 

@@ -3,10 +3,9 @@
 import { expect, test } from 'vitest';
 import { consolidateMemory, needsConsolidation } from './consolidation';
 import * as graph from '../knowledge/knowledgeGraph';
-import { runAutoDigest, searchRaw } from './rawDigest';
+import { runAutoDigest } from './rawDigest';
 
 test.each([
-  ['searchRaw', () => searchRaw('tea'), []],
   ['runAutoDigest', () => runAutoDigest(), undefined],
   ['needsConsolidation', () => needsConsolidation(), false],
   ['consolidateMemory', () => consolidateMemory(), null],
