@@ -20,7 +20,7 @@ async function summarize(reports: Record<string, string>): Promise<{ out: string
   dir = await mkdtemp(join(tmpdir(), 'corvanta-summary-'));
   const names = Object.keys(reports);
   await writeFile(join(dir, 'expected'), `${names.join('\n')}\n`);
-  for (const name of names) await writeFile(join(dir, name), reports[name]);
+  for (const [name, text] of Object.entries(reports)) await writeFile(join(dir, name), text);
   try {
     const { stdout } = await run('node', ['scripts/summary.mjs', dir]);
     return { out: stdout, code: 0 };
