@@ -100,6 +100,7 @@ export function checkChatLocalArgs(args: unknown): ChatLocalArgs | string {
     messages: given.messages as unknown[],
     apiKey: apiKey ?? null,
     stream: stream ?? false,
+    callId: callId ?? null,
   };
 }
 
