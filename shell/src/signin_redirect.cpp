@@ -104,8 +104,9 @@ Result<std::string> read_request_line(int fd, std::chrono::milliseconds budget) 
   const auto deadline = Clock::now() + budget;
   std::string received;
   for (;;) {
+    // npos (no line end yet) is larger than any limit.
     const auto newline = received.find('\n');
-    if (newline != std::string::npos && newline <= kMaxRequestLineBytes) {
+    if (newline <= kMaxRequestLineBytes) {
       std::string line = received.substr(0, newline);
       if (!line.empty() && line.back() == '\r') line.pop_back();
       return line;
