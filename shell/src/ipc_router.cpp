@@ -331,7 +331,7 @@ IpcRouter::IpcRouter(IpcPolicy policy, CommandDispatcher& commands, CredentialSe
       credential_pool_(credential_pool) {
   // POST /call/cancel {"callId": "..."}: the page stopped a call it named.
   // Quick and non-blocking, so it is answered right here.
-  add_route("/call/", [&commands](std::string_view operation, const json& args, IpcReply reply) {
+  add_route("/call/", [&commands](std::string_view operation, const json& args, const IpcReply& reply) {
     if (operation != "cancel") {
       return reply(error_response(404, "no such IPC route `/call/" + shown(operation) + "`"));
     }
