@@ -21,7 +21,8 @@ export default defineConfig({
   globalSetup: './testing/requireBuild.ts',
   outputDir: 'test-results',
   fullyParallel: true,
-  forbidOnly: Boolean(process.env.CI),
+  // A stray `.only` would quietly run a fraction of the suite.
+  forbidOnly: true,
   retries: 0,
   reporter,
   use: {

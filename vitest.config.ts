@@ -13,6 +13,8 @@ export default mergeConfig(
       include: ['**/*.test.ts', '**/*.test.tsx'],
       exclude: ['e2e/**', 'node_modules/**', 'dist/**', 'dist-test/**', 'shell/**', 'server/**', 'build*/**'],
       environment: 'node',
+      // A stray `.only` would quietly run a fraction of the suite.
+      allowOnly: false,
       reporters: reportDir
         ? ['default', ['json', { outputFile: join(resolve(reportDir), 'vitest.json') }]]
         : ['default'],

@@ -27,6 +27,8 @@ export interface ChatLocalArgs {
    * (see platform/nativeStream.ts); absent, null or false: one whole reply.
    */
   stream?: boolean | null;
+  /** The page's name for a streamed call, so that its Stop reaches the shell before the answer begins. */
+  callId?: string | null;
 }
 
 export interface ListLocalModelsArgs {
@@ -77,6 +79,8 @@ export function checkChatLocalArgs(args: unknown): ChatLocalArgs | string {
     if (value === undefined) return errorTexts.commandArgumentMissing(command, name);
     const ok = type === 'array' ? Array.isArray(value) : typeof value === type;
     if (!ok) return errorTexts.commandArgumentWrongType(command, name, expectedType(type), value);
+    // The command appends its own path, which would land inside a query or fragment.
+    if (name === 'url' && /[?#]/.test(value as string)) return errorTexts.serverAddressQueryOrFragment(command);
   }
   const apiKey = given.apiKey;
   if (apiKey !== undefined && apiKey !== null && typeof apiKey !== 'string') {
@@ -86,12 +90,17 @@ export function checkChatLocalArgs(args: unknown): ChatLocalArgs | string {
   if (stream !== undefined && stream !== null && typeof stream !== 'boolean') {
     return errorTexts.commandArgumentWrongType(command, 'stream', expectedType('boolean', true), stream);
   }
+  const callId = given.callId;
+  if (callId !== undefined && callId !== null && typeof callId !== 'string') {
+    return errorTexts.commandArgumentWrongType(command, 'callId', expectedType('string', true), callId);
+  }
   return {
     url: given.url as string,
     model: given.model as string,
     messages: given.messages as unknown[],
     apiKey: apiKey ?? null,
     stream: stream ?? false,
+    callId: callId ?? null,
   };
 }
 
@@ -102,6 +111,7 @@ export function checkListLocalModelsArgs(args: unknown): ListLocalModelsArgs | s
   if (typeof given === 'string') return given;
   if (given.url === undefined) return errorTexts.commandArgumentMissing(command, 'url');
   if (typeof given.url !== 'string') return errorTexts.commandArgumentWrongType(command, 'url', expectedType('string'), given.url);
+  if (/[?#]/.test(given.url)) return errorTexts.serverAddressQueryOrFragment(command);
   const apiKey = given.apiKey;
   if (apiKey !== undefined && apiKey !== null && typeof apiKey !== 'string') {
     return errorTexts.commandArgumentWrongType(command, 'apiKey', expectedType('string', true), apiKey);

@@ -90,6 +90,7 @@ export const errorTexts = {
     fillText(texts.commandArgumentMissing, { argument, command }),
   commandArgumentWrongType: (command: string, argument: string, expected: string, found: unknown) =>
     fillText(texts.commandArgumentWrongType, { argument, command, expected, found: describedType(found) }),
+  serverAddressQueryOrFragment: (command: string) => fillText(texts.serverAddressQueryOrFragment, { command }),
   credentialArgumentMissing: (operation: string, argument: string) =>
     fillText(texts.credentialArgumentMissing, { argument, operation }),
   credentialArgumentWrongType: (operation: string, argument: string, expected: string, found: unknown) =>

@@ -14,11 +14,19 @@
 //   data: {"error": "<text>"}
 //
 // and closes it. Cancelling the page's request (its AbortSignal) ends the
-// server's transfer too.
+// server's transfer too: once the body began WebKit lets go of it, and
+// before that (while the server has not answered, or sends an error's text)
+// the page names the call (`callId`) and asks the shell to stop it.
 import { getBridge } from './bridge';
 import type { ChatLocalArgs } from './commands';
 import { fail } from './failure';
 import { nativeErrorText, postToNative } from './ipc';
+
+/** 32 random hex digits naming one streamed call. */
+function newCallId(): string {
+  const bytes = crypto.getRandomValues(new Uint8Array(16));
+  return Array.from(bytes, (byte) => byte.toString(16).padStart(2, '0')).join('');
+}
 
 /** The event name of a failure the shell reports after the body began. */
 export const TRANSPORT_ERROR_EVENT = 'corvanta-transport-error';
@@ -37,7 +45,13 @@ export async function openNativeStream(args: ChatLocalArgs, signal?: AbortSignal
   const bridge = getBridge();
   if (!bridge) return fail('Streaming native calls need the native shell');
   const path = 'cmd/chat_local';
-  const response = await postToNative(bridge, path, { ...args, stream: true }, signal);
+  const callId = newCallId();
+  const stop = () => {
+    // Nothing waits for the answer: a call that already ended is simply not found.
+    postToNative(bridge, 'call/cancel', { callId }).catch(() => undefined);
+  };
+  signal?.addEventListener('abort', stop, { once: true });
+  const response = await postToNative(bridge, path, { ...args, stream: true, callId }, signal);
   if (response.status !== 200 || !response.body) {
     let reply: unknown;
     try {

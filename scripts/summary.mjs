@@ -1,8 +1,11 @@
-// Adds up the reports of every test layer into one line "N passed, N failed".
-// "passed" counts distinct test cases: the type check and the sanitizer
-// re-runs of cases already counted get lines of their own before it. "failed"
-// counts every failure, theirs included, so it is never 0 when anything
-// failed.
+// Adds up the reports of every test layer into one line
+// "N passed, N failed, N skipped". "passed" counts distinct test cases: the
+// type check and the sanitizer re-runs of cases already counted get lines of
+// their own before it. "failed" counts every failure, theirs included, so it
+// is never 0 when anything failed: a test file that could not load, a global
+// set-up or web server that failed, a case CTest did not run for any reason
+// but a deliberate skip. "skipped" counts cases skipped on a condition (a
+// port taken, no network namespaces), each named.
 //
 // scripts/test-all names in `expected` (one a line) every report a layer
 // that ran must write; a missing one is a failure, never a silent gap.
@@ -16,18 +19,30 @@ const read = (name) => (existsSync(join(dir, name)) ? readFileSync(join(dir, nam
 // but not added to the count of cases.
 const reruns = new Set(['ctest-asan.xml']);
 
+// CTest's JUnit report. A case that was not run counts as skipped only when
+// it skipped itself (GoogleTest's GTEST_SKIP, matched by the skip expression
+// gtest_discover_tests sets, or a skip return code); "notrun" for any other
+// reason (its program missing, a fixture that failed) is a failure.
 function fromJunit(xml) {
   let passed = 0;
   let failed = 0;
+  let skipped = 0;
   const notes = [];
-  for (const match of xml.matchAll(/<testcase\b[^>]*?status="(\w+)"[^>]*>/g)) {
-    if (match[1] === 'run' || match[1] === 'passed') passed += 1;
-    else if (match[1] !== 'notrun' && match[1] !== 'disabled') {
+  for (const match of xml.matchAll(/<testcase\b[^>]*?status="(\w+)"[^>]*>([\s\S]*?)<\/testcase>|<testcase\b[^>]*?status="(\w+)"[^>]*\/>/g)) {
+    const status = match[1] ?? match[3];
+    const inner = match[2] ?? '';
+    const name = /\bname="([^"]*)"/.exec(match[0])?.[1] ?? '(unnamed case)';
+    if (status === 'run' || status === 'passed') {
+      passed += 1;
+    } else if (status === 'notrun' && /<skipped\b[^>]*message="SKIP_(REGULAR_EXPRESSION_MATCHED|RETURN_CODE)/.test(inner)) {
+      skipped += 1;
+      notes.push(`skipped: ${name}`);
+    } else {
       failed += 1;
-      notes.push(`FAILED: ${/\bname="([^"]*)"/.exec(match[0])?.[1] ?? '(unnamed case)'}`);
+      notes.push(`${status === 'notrun' ? 'NOT RUN' : 'FAILED'}: ${name}`);
     }
   }
-  return { passed, failed, notes };
+  return { passed, failed, skipped, notes };
 }
 
 // Vitest's JSON report. A test file that fails to load, or a suite whose
@@ -51,23 +66,44 @@ function fromVitest(text) {
       notes.push(`FAILED: ${file.name.split('/').slice(-2).join('/')} > ${test.fullName}${why ? ` (${why.slice(0, 200)})` : ''}`);
     }
   }
-  return { passed: report.numPassedTests ?? 0, failed, notes };
+  for (const file of files) {
+    for (const test of file.assertionResults ?? []) {
+      if (test.status === 'skipped' || test.status === 'pending' || test.status === 'todo') {
+        notes.push(`skipped: ${file.name.split('/').slice(-2).join('/')} > ${test.fullName}`);
+      }
+    }
+  }
+  const skipped = (report.numPendingTests ?? 0) + (report.numTodoTests ?? 0);
+  return { passed: report.numPassedTests ?? 0, failed, skipped, notes };
 }
 
+// Playwright's JSON report. A test file that fails to load, a global set-up
+// that throws and a web server that does not start fail no test: they are
+// the report's top-level `errors`, and each counts as one failure.
 function fromPlaywright(text) {
   const report = JSON.parse(text);
   const stats = report.stats ?? {};
   const notes = [];
   const walk = (suite, trail) => {
     for (const spec of suite.specs ?? []) {
-      if ((spec.tests ?? []).some((test) => test.status === 'unexpected')) {
-        notes.push(`FAILED: ${[...trail, spec.title].filter(Boolean).join(' > ')}`);
-      }
+      const where = [...trail, spec.title].filter(Boolean).join(' > ');
+      if ((spec.tests ?? []).some((test) => test.status === 'unexpected')) notes.push(`FAILED: ${where}`);
+      if ((spec.tests ?? []).some((test) => test.status === 'skipped')) notes.push(`skipped: ${where}`);
     }
     for (const child of suite.suites ?? []) walk(child, [...trail, child.title]);
   };
   for (const suite of report.suites ?? []) walk(suite, [suite.title]);
-  return { passed: (stats.expected ?? 0) + (stats.flaky ?? 0), failed: stats.unexpected ?? 0, notes };
+  const errors = report.errors ?? [];
+  for (const error of errors) {
+    const message = String(error.message ?? error.value ?? 'unknown error').split('\n')[0];
+    notes.push(`failed outside any test: ${error.location?.file ? `${error.location.file}: ` : ''}${message.slice(0, 200)}`);
+  }
+  return {
+    passed: (stats.expected ?? 0) + (stats.flaky ?? 0),
+    failed: (stats.unexpected ?? 0) + errors.length,
+    skipped: stats.skipped ?? 0,
+    notes,
+  };
 }
 
 function parse(name, text) {
@@ -79,6 +115,7 @@ function parse(name, text) {
 
 let passed = 0;
 let failed = 0;
+let skipped = 0;
 const caseLines = [];
 const ownLines = [];
 
@@ -117,15 +154,17 @@ for (const name of [...new Set([...expected, ...written])]) {
   try {
     result = parse(name, text);
   } catch (error) {
-    result = { passed: 0, failed: 1, notes: [`unreadable report: ${String(error)}`] };
+    result = { passed: 0, failed: 1, skipped: 0, notes: [`unreadable report: ${String(error)}`] };
   }
+  const counts = `${result.passed} passed, ${result.failed} failed, ${result.skipped} skipped`;
   if (reruns.has(name)) {
     failed += result.failed > 0 ? result.failed : result.passed === 0 ? 1 : 0;
-    ownLines.push(`sanitizer re-runs (${label}): ${result.passed} passed, ${result.failed} failed`);
+    ownLines.push(`sanitizer re-runs (${label}): ${counts}`);
   } else {
     passed += result.passed;
     failed += result.failed;
-    caseLines.push(`${label}: ${result.passed} passed, ${result.failed} failed`);
+    skipped += result.skipped;
+    caseLines.push(`${label}: ${counts}`);
   }
   for (const note of result.notes) caseLines.push(`  ${note}`);
 }
@@ -138,5 +177,5 @@ if (steps !== null) {
 
 for (const line of caseLines) console.log(`  ${line}`);
 for (const line of ownLines) console.log(line);
-console.log(`${passed} passed, ${failed} failed`);
+console.log(`${passed} passed, ${failed} failed, ${skipped} skipped`);
 process.exit(failed === 0 && passed > 0 ? 0 : 1);

@@ -3,7 +3,7 @@
 // provider, hosted proxy, the IPC scheme, an outside page). It sends no CORS
 // headers and records every request so tests can check what was sent.
 import { createServer, type IncomingHttpHeaders, type ServerResponse } from 'node:http';
-import type { AddressInfo } from 'node:net';
+import type { AddressInfo, Server as NetServer } from 'node:net';
 
 export interface RecordedRequest {
   method: string;
@@ -42,6 +42,8 @@ export interface FakeServerOptions {
   cors?: boolean;
   /** A fixed port (a well-known server's own); fails when it is taken. Ephemeral when not given. */
   port?: number;
+  /** A socket already listening (in a network namespace, say) to serve on instead; `host` must be its address. */
+  listening?: NetServer;
 }
 
 function allowAnyOrigin(response: ServerResponse): void {
@@ -79,10 +81,12 @@ export async function startFakeServer(handler: FakeHandler, host = '127.0.0.1', 
   });
   await new Promise<void>((resolve, reject) => {
     server.once('error', reject);
-    server.listen(options.port ?? 0, host, () => {
+    const ready = () => {
       server.off('error', reject);
       resolve();
-    });
+    };
+    if (options.listening) server.listen(options.listening, ready);
+    else server.listen(options.port ?? 0, host, ready);
   });
   const { port } = server.address() as AddressInfo;
   return {

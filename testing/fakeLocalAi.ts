@@ -1,9 +1,9 @@
 // Fake OpenAI-compatible AI servers as Ollama runs them by default: no CORS
 // headers, and any request that carries an `Origin` header is refused, as
-// Ollama refuses origins it does not know. Plus the machine's own
-// non-loopback address, where a server stands in for one on the local
-// network, and a stand-in shell whose commands run here under Node.
-import { networkInterfaces } from 'node:os';
+// Ollama refuses origins it does not know. Plus a stand-in shell whose
+// commands run here under Node. (A server on the local network stands in
+// at an address of a network namespace of the test's own: lanNamespace.ts.)
+import type { Server } from 'node:net';
 import { createCommandStandIns, type StandInOptions } from '../platform/commandStandIns';
 import { failureText } from '../platform/failure';
 import { installFakeBridge, type FakeBridge } from './fakeBridge';
@@ -22,8 +22,18 @@ export function refusingOrigins(handler: FakeHandler): FakeHandler {
   };
 }
 
-/** A server on `host` that lists `ids` at `/v1/models` and answers chat with `reply`. */
-export function startFakeLocalAi(ids: string[], host = '127.0.0.1', reply = 'Hello from your own server', port?: number): Promise<FakeServer> {
+/**
+ * A server on `host` that lists `ids` at `/v1/models` and answers chat with
+ * `reply`; on `listening` instead of a new socket when given (one made in a
+ * network namespace at `host`).
+ */
+export function startFakeLocalAi(
+  ids: string[],
+  host = '127.0.0.1',
+  reply = 'Hello from your own server',
+  port?: number,
+  listening?: Server,
+): Promise<FakeServer> {
   return startFakeServer(
     refusingOrigins((request, response) => {
       if (request.method === 'GET' && request.path === '/v1/models') return sendJson(response, 200, modelList(ids));
@@ -34,16 +44,8 @@ export function startFakeLocalAi(ids: string[], host = '127.0.0.1', reply = 'Hel
       return sendText(response, 404, '404 page not found');
     }),
     host,
-    { port },
+    { port, listening },
   );
-}
-
-/** The machine's first non-loopback IPv4 address, or null when it has none. */
-export function lanAddress(): string | null {
-  for (const entries of Object.values(networkInterfaces())) {
-    for (const entry of entries ?? []) if (entry.family === 'IPv4' && !entry.internal) return entry.address;
-  }
-  return null;
 }
 
 /**

@@ -5,7 +5,8 @@
 // on as they come with the server's content type, ends a transfer that fails
 // mid-body with a `corvanta-transport-error` event (after ending the line and
 // event the failure cut short), and drops the server's
-// transfer when the page cancels. Other commands go to the command stand-ins.
+// transfer when the page cancels (its request closed, or `call/cancel` with
+// the call's `callId`). Other commands go to the command stand-ins.
 import type { ServerResponse } from 'node:http';
 import { truncateUtf8 } from '../platform/bodyText';
 import { checkChatLocalArgs, type ChatLocalArgs } from '../platform/commands';
@@ -15,8 +16,16 @@ import { TRANSPORT_ERROR_EVENT } from '../platform/nativeStream';
 import { FAKE_BRIDGE_TOKEN, installFakeBridge, type FakeBridge } from './fakeBridge';
 import { sendJson } from './fakeHttpServer';
 
+/** The running relays by the page's `callId`, for `call/cancel`. */
+const running = new Map<string, AbortController>();
+
 async function relayStream(args: ChatLocalArgs, response: ServerResponse): Promise<void> {
   const upstream = new AbortController();
+  const callId = args.callId;
+  if (typeof callId === 'string') {
+    running.set(callId, upstream);
+    response.on('close', () => running.delete(callId));
+  }
   response.on('close', () => {
     if (!response.writableFinished) upstream.abort();
   });
@@ -68,13 +77,20 @@ export function installStreamingStandInShell(options: StandInOptions = {}): Prom
   const commands = createCommandStandIns(options);
   return installFakeBridge(async (request, response) => {
     if (request.headers['x-corvanta-bridge'] !== FAKE_BRIDGE_TOKEN) return sendJson(response, 403, { error: 'bad bridge token' });
-    const name = decodeURIComponent(request.path.replace(/^\/cmd\//, ''));
     let args: unknown;
     try {
       args = JSON.parse(request.body) as unknown;
     } catch {
       return sendJson(response, 400, { error: 'arguments are not JSON' });
     }
+    if (request.path === '/call/cancel') {
+      const callId = (args as { callId?: unknown } | null)?.callId;
+      if (typeof callId !== 'string') return sendJson(response, 400, { error: 'invalid args `callId` for `call/cancel`: expected a string' });
+      const relay = running.get(callId);
+      relay?.abort();
+      return sendJson(response, 200, { cancelled: relay !== undefined });
+    }
+    const name = decodeURIComponent(request.path.replace(/^\/cmd\//, ''));
     const streamed = name === 'chat_local' && typeof args === 'object' && args !== null && (args as { stream?: unknown }).stream === true;
     if (streamed) {
       const checked = checkChatLocalArgs(args);

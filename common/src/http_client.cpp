@@ -120,9 +120,12 @@ struct Transfer {
   bool too_large = false;
   std::string body;
   std::size_t received = 0;  // body bytes, streamed ones included
+  std::size_t body_limit = HttpClient::kMaxBodyBytes;
 
   const std::atomic<bool>* stop = nullptr;
   bool stopped = false;  // `stop` ended the transfer
+  const std::atomic<bool>* cancel = nullptr;
+  bool cancelled = false;  // `cancel` ended the transfer
 
   // Streamed requests only: libcurl's own time-out would bound the whole
   // transfer, so the progress callback keeps this deadline instead; it
@@ -132,12 +135,13 @@ struct Transfer {
   std::chrono::milliseconds silence{0};
   Clock::time_point deadline{};
   bool silence_expired = false;
+  bool deadline_fixed = false;  // a collected body: the deadline no longer moves
   bool reader_gone = false;
   Clock::time_point next_reader_check{};
   std::optional<std::string> callback_error;  // a handler threw
 
   void heard_from_server() {
-    if (on_head != nullptr) deadline = Clock::now() + silence;
+    if (on_head != nullptr && !deadline_fixed) deadline = Clock::now() + silence;
   }
 };
 
@@ -161,6 +165,10 @@ int on_progress(void* user, curl_off_t /*dltotal*/, curl_off_t /*dlnow*/, curl_o
   auto& transfer = *static_cast<Transfer*>(user);
   if (transfer.stop != nullptr && transfer.stop->load()) {
     transfer.stopped = true;
+    return 1;
+  }
+  if (transfer.cancel != nullptr && transfer.cancel->load()) {
+    transfer.cancelled = true;
     return 1;
   }
   if (transfer.on_head == nullptr) return 0;
@@ -211,6 +219,12 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
           })) {
         return 0;
       }
+      if (transfer.on_head != nullptr && !transfer.pieces) {
+        // Nobody streams this body (an error's text): it must not hold the
+        // connection longer than one time-out, however slowly it drips.
+        transfer.deadline_fixed = true;
+        transfer.body_limit = HttpClient::kMaxCollectedStreamBodyBytes;
+      }
     }
   } else if (line.size() > 13 && std::equal(line.begin(), line.begin() + 13, "content-type:", [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == b;
@@ -226,7 +240,7 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
 std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
   auto& transfer = *static_cast<Transfer*>(user);
   const std::size_t n = size * count;
-  if (transfer.received + n > HttpClient::kMaxBodyBytes) {
+  if (transfer.received + n > transfer.body_limit) {
     transfer.too_large = true;
     return 0;  // makes libcurl stop with a write error
   }
@@ -251,17 +265,19 @@ struct HttpClient::Handle {
   EasyPtr easy;
 };
 
-Result<HttpClient> HttpClient::create(std::chrono::milliseconds timeout, const std::atomic<bool>* stop) {
+Result<HttpClient> HttpClient::create(std::chrono::milliseconds timeout, const std::atomic<bool>* stop,
+                                      const std::atomic<bool>* cancel) {
   if (const CURLcode code = global_init(); code != CURLE_OK) {
     return make_error(std::string("could not create the HTTP client: ") + curl_easy_strerror(code));
   }
   EasyPtr easy(curl_easy_init());
   if (!easy) return make_error("could not create the HTTP client: libcurl could not make a handle");
-  return HttpClient(std::make_unique<Handle>(Handle{std::move(easy)}), timeout, stop);
+  return HttpClient(std::make_unique<Handle>(Handle{std::move(easy)}), timeout, stop, cancel);
 }
 
-HttpClient::HttpClient(std::unique_ptr<Handle> handle, std::chrono::milliseconds timeout, const std::atomic<bool>* stop)
-    : handle_(std::move(handle)), timeout_(timeout), stop_(stop) {}
+HttpClient::HttpClient(std::unique_ptr<Handle> handle, std::chrono::milliseconds timeout, const std::atomic<bool>* stop,
+                       const std::atomic<bool>* cancel)
+    : handle_(std::move(handle)), timeout_(timeout), stop_(stop), cancel_(cancel) {}
 HttpClient::HttpClient(HttpClient&&) noexcept = default;
 HttpClient& HttpClient::operator=(HttpClient&&) noexcept = default;
 HttpClient::~HttpClient() = default;
@@ -291,6 +307,7 @@ Result<HttpResponse> HttpClient::perform(const std::string& url, const HttpHeade
   curl_easy_reset(easy);  // nothing of an earlier request carries over
   Transfer transfer;
   transfer.stop = stop_;
+  transfer.cancel = cancel_;
   transfer.on_head = on_head;
   transfer.silence = timeout_;
   transfer.deadline = Clock::now() + timeout_;
@@ -307,7 +324,7 @@ Result<HttpResponse> HttpClient::perform(const std::string& url, const HttpHeade
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_body);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, header_list->get());
-  if (stop_ != nullptr || on_head != nullptr) {
+  if (stop_ != nullptr || cancel_ != nullptr || on_head != nullptr) {
     // libcurl calls this at least once a second, also while it waits.
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &on_progress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
@@ -330,6 +347,7 @@ Result<HttpResponse> HttpClient::perform(const std::string& url, const HttpHeade
   const std::string detail = shown(error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(code));
   const bool timed_out = code == CURLE_OPERATION_TIMEDOUT || transfer.silence_expired;
   if (transfer.stopped) return make_error("request to " + where + " stopped: Corvanta is closing");
+  if (transfer.cancelled) return make_error("request to " + where + " stopped: the page no longer waits for it");
   if (code != CURLE_OK && !transfer.head_complete) {
     if (timed_out) return make_error("request to " + where + " timed out after " + describe_duration(timeout_));
     return make_error("error sending request to " + where + ": " + detail);
@@ -344,7 +362,12 @@ Result<HttpResponse> HttpClient::perform(const std::string& url, const HttpHeade
       response.body_error = "error handling the response from " + where + ": " + *transfer.callback_error;
     } else if (transfer.too_large) {
       response.body_error = "response body from " + where + " is larger than " +
-                            std::to_string(kMaxBodyBytes / (std::size_t{1024} * 1024)) + " MiB";
+                            (transfer.body_limit >= std::size_t{1024} * 1024
+                                 ? std::to_string(transfer.body_limit / (std::size_t{1024} * 1024)) + " MiB"
+                                 : std::to_string(transfer.body_limit / 1024) + " KiB");
+    } else if (transfer.silence_expired && transfer.deadline_fixed) {
+      response.body_error = "request to " + where + " timed out after " + describe_duration(timeout_) +
+                            " while reading the response body";
     } else if (transfer.silence_expired) {
       response.body_error = "request to " + where + " timed out: nothing arrived for " + describe_duration(timeout_) +
                             " while reading the response body";
@@ -360,7 +383,8 @@ Result<HttpResponse> HttpClient::perform(const std::string& url, const HttpHeade
 
 Result<nlohmann::json> json_body(const HttpResponse& response) {
   if (response.body_error) return make_error(*response.body_error);
-  auto value = parse_json_limited(response.body);
+  auto value =
+      parse_json_limited(response.body, JsonLimits{.max_bytes = kMaxJsonReplyBytes, .max_values = kMaxJsonReplyValues});
   if (!value) return make_error("error decoding response body: " + value.error().message);
   return value;
 }

@@ -51,11 +51,18 @@ class HttpClient {
   // Bodies larger than this are not read on: a misbehaving server must not
   // be able to fill memory.
   static constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024 * 1024;
+  // A streamed request's body that its head handler did not take (an error
+  // status, whose text only a few hundred bytes of are shown) is read up to
+  // this many bytes, and within one time-out in all.
+  static constexpr std::size_t kMaxCollectedStreamBodyBytes = std::size_t{64} * 1024;
 
-  // `stop`, when given, must outlive the client: once it reads true, a
-  // running request ends within about a second with an error (the shell
-  // sets it when the window has closed, so nobody waits on a slow server).
-  static Result<HttpClient> create(std::chrono::milliseconds timeout, const std::atomic<bool>* stop = nullptr);
+  // `stop` and `cancel`, when given, must outlive the client: once one
+  // reads true, a running request ends within about a second with an error.
+  // The shell sets `stop` when the window has closed and `cancel` when the
+  // page that asked no longer waits for the answer (it stopped the call or
+  // left), so nobody waits on a slow server.
+  static Result<HttpClient> create(std::chrono::milliseconds timeout, const std::atomic<bool>* stop = nullptr,
+                                   const std::atomic<bool>* cancel = nullptr);
 
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
@@ -70,22 +77,31 @@ class HttpClient {
   // A POST whose answer may stream for many minutes. The client's time-out
   // bounds connecting, sending and the head, and after that every silence
   // (no byte of the body for that long), never the whole transfer. Once the
-  // final head is in, `on_head` says where the body goes. The body limit
-  // counts streamed bytes too; a failure after the head is `body_error`,
+  // final head is in, `on_head` says where the body goes; a body it leaves
+  // to HttpResponse::body gets one time-out in all and
+  // kMaxCollectedStreamBodyBytes. The body limit counts streamed bytes too; a failure after the head is `body_error`,
   // a reader that stopped taking pieces is `reader_gone`.
   Result<HttpResponse> post_streamed(const std::string& url, const HttpHeaders& headers, const std::string& body,
                                      const HeadHandler& on_head);
 
  private:
   struct Handle;
-  HttpClient(std::unique_ptr<Handle> handle, std::chrono::milliseconds timeout, const std::atomic<bool>* stop);
+  HttpClient(std::unique_ptr<Handle> handle, std::chrono::milliseconds timeout, const std::atomic<bool>* stop,
+             const std::atomic<bool>* cancel);
   Result<HttpResponse> perform(const std::string& url, const HttpHeaders& headers, const std::string* body,
                                const HeadHandler* on_head);
 
   std::unique_ptr<Handle> handle_;
   std::chrono::milliseconds timeout_;
   const std::atomic<bool>* stop_;
+  const std::atomic<bool>* cancel_;
 };
+
+// A reply is parsed as JSON only when it is at most this large and holds at
+// most this many values: a model list or a chat answer is far smaller, and a
+// 64 MiB `[0,0,...]` would otherwise become a tree of about a gigabyte.
+inline constexpr std::size_t kMaxJsonReplyBytes = std::size_t{8} * 1024 * 1024;
+inline constexpr std::size_t kMaxJsonReplyValues = 100000;
 
 // The whole body of a response parsed as JSON, or the client's decoding
 // error text ("error decoding response body: ...").

@@ -9,23 +9,23 @@ namespace {
 
 using nlohmann::json;
 
-// A first pass that only counts depth and notes the parser's own complaint,
-// so a value too deep is never built.
+// A first pass that only counts depth and values and notes the parser's own
+// complaint, so a value too deep or too large is never built.
 class DepthCheck final : public nlohmann::json_sax<json> {
  public:
-  explicit DepthCheck(std::size_t max_depth) : max_depth_(max_depth) {}
+  explicit DepthCheck(const JsonLimits& limits) : limits_(limits) {}
 
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
+  bool null() override { return value(); }
+  bool boolean(bool) override { return value(); }
+  bool number_integer(number_integer_t) override { return value(); }
+  bool number_unsigned(number_unsigned_t) override { return value(); }
+  bool number_float(number_float_t, const string_t&) override { return value(); }
+  bool string(string_t&) override { return value(); }
+  bool binary(binary_t&) override { return value(); }
   bool key(string_t&) override { return true; }
-  bool start_object(std::size_t) override { return enter(); }
+  bool start_object(std::size_t) override { return value() && enter(); }
   bool end_object() override { return leave(); }
-  bool start_array(std::size_t) override { return enter(); }
+  bool start_array(std::size_t) override { return value() && enter(); }
   bool end_array() override { return leave(); }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
     error_ = presentable_message(error.what());
@@ -35,9 +35,16 @@ class DepthCheck final : public nlohmann::json_sax<json> {
   [[nodiscard]] const std::string& error() const { return error_; }
 
  private:
+  bool value() {
+    if (++values_ > limits_.max_values) {
+      error_ = "more than " + std::to_string(limits_.max_values) + " values";
+      return false;
+    }
+    return true;
+  }
   bool enter() {
-    if (++depth_ > max_depth_) {
-      error_ = "nested deeper than " + std::to_string(max_depth_) + " levels";
+    if (++depth_ > limits_.max_depth) {
+      error_ = "nested deeper than " + std::to_string(limits_.max_depth) + " levels";
       return false;
     }
     return true;
@@ -47,8 +54,9 @@ class DepthCheck final : public nlohmann::json_sax<json> {
     return true;
   }
 
-  std::size_t max_depth_;
+  JsonLimits limits_;
   std::size_t depth_ = 0;
+  std::size_t values_ = 0;
   std::string error_;
 };
 
@@ -63,9 +71,10 @@ std::string presentable_message(std::string_view message, std::size_t max_bytes)
   return std::string(truncate_utf8(valid, max_bytes));
 }
 
-Result<json> parse_json_limited(std::string_view text, std::size_t max_depth) {
+Result<json> parse_json_limited(std::string_view text, const JsonLimits& limits) {
+  if (text.size() > limits.max_bytes) return make_error("larger than " + std::to_string(limits.max_bytes) + " bytes");
   try {
-    DepthCheck check(max_depth);
+    DepthCheck check(limits);
     if (!json::sax_parse(text, &check)) {
       return make_error(check.error().empty() ? std::string("invalid JSON") : check.error());
     }

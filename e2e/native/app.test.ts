@@ -80,6 +80,27 @@ async function refusalAfter(script: string, args: unknown[], address: string): P
   return driver.waitForLine(new RegExp(`^corvanta: refused [a-z ]+ ${address.replace(/[.*+?^${}()|[\]\\/]/g, '\\$&')}`), mark);
 }
 
+// Runs `script` and waits until the load it starts is refused, by the shell
+// (its "refused" line) or already by the document's Content-Security-Policy
+// (a violation of `directive`), which stops it before the shell is asked.
+async function refusedByShellOrPolicy(script: string, args: unknown[], address: string, directive: string): Promise<string> {
+  const mark = driver.mark();
+  await session.execute<void>(
+    `window.policyViolations = [];
+     document.addEventListener('securitypolicyviolation', (event) => window.policyViolations.push(event.effectiveDirective));`,
+  );
+  await session.execute<void>(script, args);
+  const line = new RegExp(`^corvanta: refused [a-z ]+ ${address.replace(/[.*+?^${}()|[\]\\/]/g, '\\$&')}`);
+  for (let waited = 0; waited < 20000; waited += 50) {
+    const shell = driver.lines(mark).find((text) => line.test(text));
+    if (shell) return shell;
+    const violations = await session.execute<string[]>(`return window.policyViolations;`);
+    if (violations.includes(directive)) return `policy refused ${directive}`;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  throw new Error(`neither the shell nor the policy refused ${address}`);
+}
+
 beforeAll(async () => {
   expect(app, 'CORVANTA_APP names the app binary').not.toBe('');
   peer = await startFakeServer((request, response) => {
@@ -282,7 +303,7 @@ describe('frames load nothing', () => {
     ['the app origin', `frame.src = 'corvanta://localhost/index.html';`, 'corvanta://localhost/index.html'],
   ])('%s', async (_label, setSource, address) => {
     const before = peer.requests.length;
-    await refusalAfter(
+    await refusedByShellOrPolicy(
       `const [probe, peer] = arguments;
        window.frameMessages = [];
        window.addEventListener('message', (e) => window.frameMessages.push(e.data));
@@ -292,6 +313,7 @@ describe('frames load nothing', () => {
        document.body.appendChild(frame);`,
       [probe, peer.url],
       address,
+      'frame-src',
     );
     const state = await session.execute<{ url: string; messages: unknown[] }>(
       `return { url: document.getElementById('probe-frame').contentDocument.URL, messages: window.frameMessages };`,
@@ -349,7 +371,7 @@ describe('navigation', () => {
       '/refresh',
     ],
   ])('%s cannot take the main frame off the app origin, and sends no request', async (_label, script, path) => {
-    await refusalAfter(script, [peer.url], `${peer.url}${path}`);
+    await refusedByShellOrPolicy(script, [peer.url], `${peer.url}${path}`, 'form-action');
     expect(peer.requests.filter((r) => r.path === path)).toEqual([]);
     expect(await session.currentUrl()).toBe(entryPage);
   });
@@ -409,6 +431,30 @@ describe('cross-origin reach', () => {
         [`${other.url}/plain.json`],
       );
       expect(String(result)).toMatch(/^blocked/);
+      // The document's policy stops it before any request is made.
+      expect(other.requests).toEqual([]);
+    } finally {
+      await other.close();
+    }
+  });
+
+  test.each([
+    ['an image from a server that is not the app', 'img-src', `const image = new Image(); image.src = url;`],
+    ['a fetch to an address the policy does not list', 'connect-src', `fetch(url).catch(() => undefined);`],
+  ])('the app document\'s Content-Security-Policy refuses %s before it is requested', async (_label, directive, load) => {
+    const other = await startFakeServer((_request, response) => {
+      response.writeHead(200, { 'Content-Type': 'image/png', 'Access-Control-Allow-Origin': '*' });
+      response.end();
+    }, '127.0.0.2');
+    try {
+      const violated = await session.executeAsync<string>(
+        `const [url, done] = arguments;
+         document.addEventListener('securitypolicyviolation', (event) => done(event.effectiveDirective), { once: true });
+         ${load}`,
+        [`${other.url}/x.png`],
+      );
+      expect(violated).toBe(directive);
+      expect(other.requests).toEqual([]);
     } finally {
       await other.close();
     }

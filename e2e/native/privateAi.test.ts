@@ -8,20 +8,22 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import type { FakeServer } from '../../testing/fakeHttpServer';
-import { lanAddress, startFakeLocalAi } from '../../testing/fakeLocalAi';
+import { startFakeLocalAi } from '../../testing/fakeLocalAi';
+import { createLanNamespace, type LanNamespace } from '../../testing/lanNamespace';
 import { Session, startDriver, type Driver } from '../../testing/webdriver';
 import { pollUntil, privateHome } from '../../testing/appHome';
 
 const app = process.env.CORVANTA_APP ?? '';
 const { env } = privateHome('corvanta-private-ai-');
 const SCREENS = join(process.cwd(), '.out', 'screens');
-const LAN = lanAddress();
 const REPLY = 'Hello from the server on your network';
 
 let driver: Driver;
 let session: Session;
 let ollama: FakeServer | null = null;
 let lan: FakeServer | null = null;
+// The local network's stand-in: a namespace of this test's own (none where namespaces cannot be made).
+let lanSpace: LanNamespace | null = null;
 
 const until = <T>(what: string, probe: () => Promise<T | null | undefined | false> | T | null | undefined | false) => pollUntil(what, probe);
 
@@ -54,7 +56,8 @@ function startOnOllamaPort(): Promise<FakeServer | null> {
 beforeAll(async () => {
   expect(app, 'CORVANTA_APP names the app binary').not.toBe('');
   ollama = await startOnOllamaPort();
-  if (LAN) lan = await startFakeLocalAi(['lan-model'], LAN, REPLY);
+  lanSpace = await createLanNamespace();
+  if (lanSpace) lan = await startFakeLocalAi(['lan-model'], lanSpace.address, REPLY, undefined, await lanSpace.listen());
   driver = await startDriver(env);
   session = await Session.create(driver, app);
   await session.setScriptTimeout(20000);
@@ -69,6 +72,7 @@ afterAll(async () => {
   await session?.close().catch(() => undefined);
   await driver?.stop();
   await Promise.all([ollama?.close(), lan?.close()]);
+  await lanSpace?.remove();
 });
 
 describe('Private AI in the app', () => {
@@ -91,16 +95,17 @@ describe('Private AI in the app', () => {
     await until('the two cards', async () => (await sectionText()).includes('⚡ Connect Your Computer'));
   });
 
-  test.skipIf(!LAN)('the custom test connects to a server on the local network over http, and chat is answered by it', async () => {
+  test('the custom test connects to a server on the local network over http, and chat is answered by it', async (context) => {
+    if (!lan) return context.skip();
     await click('button.cv-link[aria-controls="cv-pai-custom"]');
     await until('the custom panel', () => session.execute<boolean>(`return !!document.getElementById('cv-pai-url');`));
     // The field still holds the address the probe found; it is replaced, as a user would select and type over it.
     await session.execute(`document.getElementById('cv-pai-url').select();`);
-    await session.type('#cv-pai-url', `${lan!.url}/`);
+    await session.type('#cv-pai-url', `${lan.url}/`);
     await click('.cv-pai-test');
     await until('the custom card', async () => (await sectionText()).includes('🔗 Custom Server'));
     expect(await sectionText()).toContain('• lan-model');
-    expect(await session.execute<string | null>(`return localStorage.getItem('cv_settings_private_server_url');`)).toBe(`${lan!.url}/`);
+    expect(await session.execute<string | null>(`return localStorage.getItem('cv_settings_private_server_url');`)).toBe(`${lan.url}/`);
     await screenshot('settings-private-ai-custom');
 
     await session.click('#cv-tab-chat');
@@ -110,7 +115,7 @@ describe('Private AI in the app', () => {
     await until('the answer', async () =>
       (await session.execute<string[]>(`return Array.from(document.querySelectorAll('[role="article"]')).map((e) => e.textContent);`)).some((t) => t.includes(REPLY)),
     );
-    const chat = lan!.requests.find((request) => request.path === '/v1/chat/completions');
+    const chat = lan.requests.find((request) => request.path === '/v1/chat/completions');
     expect(chat?.headers.origin).toBeUndefined();
     expect((JSON.parse(chat?.body ?? '{}') as { model?: string }).model).toBe('lan-model');
   });

@@ -2,10 +2,12 @@
 // that send no CORS headers and refuse any request with an `Origin` header:
 // once through the page's own fetch, once through the shell's commands
 // (stand-in shell under Node), which must behave the same.
+import { networkInterfaces } from 'node:os';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test } from 'vitest';
 import type { ProbeTarget } from '../../platform/commandStandIns';
 import { closedPort, startFakeServer, sendJson, sendText, type FakeHandler, type FakeServer } from '../../testing/fakeHttpServer';
-import { installStandInShell, lanAddress, modelList, refusingOrigins, startFakeLocalAi } from '../../testing/fakeLocalAi';
+import { installStandInShell, modelList, refusingOrigins, startFakeLocalAi } from '../../testing/fakeLocalAi';
+import { createLanNamespace, type LanNamespace } from '../../testing/lanNamespace';
 import type { FakeBridge } from '../../testing/fakeBridge';
 import { resetStore, useFreshStore, type FreshStore } from '../../testing/freshStore';
 import { configureLocalProbes, type FoundServer } from '../../services/conversation/localServerTransport';
@@ -262,16 +264,22 @@ describe.each([
 });
 
 describe('a server on the local network', () => {
-  const address = lanAddress();
-  let lan: FakeServer;
+  // At an address of a network namespace of the test's own (none where namespaces cannot be made).
+  let space: LanNamespace | null = null;
+  let lan: FakeServer | null = null;
 
   beforeAll(async () => {
-    if (address) lan = await startFakeLocalAi(['lan-model'], address);
+    space = await createLanNamespace();
+    if (space) lan = await startFakeLocalAi(['lan-model'], space.address, undefined, undefined, await space.listen());
+  }, 30000);
+
+  afterAll(async () => {
+    await lan?.close();
+    await space?.remove();
   });
 
-  afterAll(() => lan?.close());
-
-  test.skipIf(!address)('the shell connects to it over plain http', async () => {
+  test('the shell connects to it over plain http', async (context) => {
+    if (!lan) return context.skip();
     shell = await installStandInShell({});
     const state = createPrivateAiState();
     state.address.value = lan.url;
@@ -279,6 +287,9 @@ describe('a server on the local network', () => {
     expect(state.status.value).toBe('✅ Connected! Models: 1');
     expect(lan.requests.at(-1)?.headers.origin).toBeUndefined();
     expect(await stored()).toEqual([lan.url, null, 'true']);
+    // Not one of this machine's own addresses: the traffic went into the namespace and nowhere else.
+    const own = Object.values(networkInterfaces()).flatMap((entries) => (entries ?? []).map((entry) => entry.address));
+    expect(own).not.toContain(space?.address);
   });
 });
 

@@ -4,12 +4,14 @@
 // decoded and type-checked before a body runs; the IPC router runs bodies on
 // the worker pool.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "call_cancellation.hpp"
 #include "local_ai.hpp"
 #include "piece_sink.hpp"
 #include "result.hpp"
@@ -36,10 +38,15 @@ class CommandDispatcher {
   // Whether `name` is one of the commands, byte for byte.
   [[nodiscard]] static bool is_command(std::string_view name);
 
+  // The calls prepared here that still run: the shell cancels them all when
+  // the page leaves, and one by its `callId` when the page stops it.
+  [[nodiscard]] CallCancellations& cancellations() const { return *cancellations_; }
+
  private:
   ScanOptions scan_;
   ChatOptions chat_;
   ListModelsOptions models_;
+  std::shared_ptr<CallCancellations> cancellations_;
 };
 
 // Runs `body` and hands its result to `reply`; whatever `body` throws becomes

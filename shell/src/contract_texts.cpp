@@ -85,6 +85,10 @@ std::string command_argument_wrong_type_error(std::string_view command, std::str
       {{"argument", argument}, {"command", command}, {"expected", expected}, {"found", described_type(found)}});
 }
 
+std::string server_address_query_error(std::string_view command) {
+  return fill_text(text::kServerAddressQueryOrFragment, {{"command", command}});
+}
+
 std::string credential_arguments_not_an_object_error(std::string_view operation, const json& args) {
   return fill_text(text::kCredentialArgumentsNotAnObject,
                    {{"operation", shown(operation)}, {"found", described_type(args)}});

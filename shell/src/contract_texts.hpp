@@ -30,6 +30,9 @@ std::string command_arguments_not_an_object_error(std::string_view command, cons
 std::string command_argument_missing_error(std::string_view command, std::string_view argument);
 std::string command_argument_wrong_type_error(std::string_view command, std::string_view argument,
                                               std::string_view expected, const nlohmann::json& found);
+// A server address (`url`) with a query or fragment: the command appends its
+// own path, which would land inside them.
+std::string server_address_query_error(std::string_view command);
 
 std::string credential_arguments_not_an_object_error(std::string_view operation, const nlohmann::json& args);
 std::string credential_argument_missing_error(std::string_view operation, std::string_view argument);

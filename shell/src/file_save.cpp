@@ -1,13 +1,16 @@
 #include "file_save.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <random>
 
 #include "contract_texts.hpp"
 #include "json_limits.hpp"
+#include "unique_fd.hpp"
 #include "utf8.hpp"
 
 namespace corvanta {
@@ -57,28 +60,54 @@ std::string safe_file_name(std::string_view suggested) {
 Result<void> write_text_file(const std::filesystem::path& path, std::string_view text) {
   const std::string shown = path.string();
   if (path.filename().empty()) return make_error("Could not save to " + shown + ": not a file name");
-  std::random_device random;
-  std::filesystem::path temporary = path;
-  temporary += ".part-" + std::to_string(random());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return make_error("Could not save " + shown + ": " + reason(errno));
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) {
-      const int error = errno;
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return make_error("Could not save " + shown + ": " + reason(error));
-    }
+  const auto failed = [&shown](int error) { return make_error("Could not save " + shown + ": " + reason(error)); };
+
+  // A file written over keeps its permissions (someone chose them); a new
+  // one is the user's alone, whatever the umask says: exports and backups
+  // hold conversations, memory and settings.
+  mode_t mode = S_IRUSR | S_IWUSR;
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) == 0) {
+    if (!S_ISREG(existing.st_mode)) return make_error("Could not save " + shown + ": not a regular file");
+    mode = existing.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    return failed(errno);
   }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return make_error("Could not save " + shown + ": " + error.message());
+
+  // mkostemp creates the temporary file owner-only, beside the target so
+  // that the rename below replaces it in one step.
+  std::string temporary = shown + ".part-XXXXXX";
+  UniqueFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (!fd.valid()) return failed(errno);
+  const auto discard = [&temporary](UniqueFd& open) {
+    open.reset();
+    (void)::unlink(temporary.c_str());
+  };
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const ssize_t n = ::write(fd.get(), rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : EIO;
+      discard(fd);
+      return failed(error);
+    }
+    rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0) {
+    const int error = errno;
+    discard(fd);
+    return failed(error);
+  }
+  if (!fd.close()) {
+    const int error = errno;
+    (void)::unlink(temporary.c_str());
+    return failed(error);
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    (void)::unlink(temporary.c_str());
+    return failed(error);
   }
   return {};
 }

@@ -26,7 +26,8 @@ Result<SaveRequest> read_save_request(const nlohmann::json& args);
 std::string safe_file_name(std::string_view suggested);
 
 // Writes `text` to `path` through a temporary file beside it, so a failed
-// write leaves an existing file as it was. The error names the file and why.
+// write leaves an existing file as it was. A new file is owner-only (0600);
+// one written over keeps its permission bits. The error names the file and why.
 Result<void> write_text_file(const std::filesystem::path& path, std::string_view text);
 
 }  // namespace corvanta

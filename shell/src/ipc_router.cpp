@@ -328,7 +328,21 @@ IpcRouter::IpcRouter(IpcPolicy policy, CommandDispatcher& commands, CredentialSe
       commands_(commands),
       credentials_(credentials),
       command_pool_(command_pool),
-      credential_pool_(credential_pool) {}
+      credential_pool_(credential_pool) {
+  // POST /call/cancel {"callId": "..."}: the page stopped a call it named.
+  // Quick and non-blocking, so it is answered right here.
+  add_route("/call/", [&commands](std::string_view operation, const json& args, const IpcReply& reply) {
+    if (operation != "cancel") {
+      return reply(error_response(404, "no such IPC route `/call/" + shown(operation) + "`"));
+    }
+    const auto id = args.is_object() ? args.find("callId") : args.end();
+    if (id == args.end() || !id->is_string()) {
+      return reply(error_response(400, "invalid args `callId` for `call/cancel`: expected a string"));
+    }
+    const bool cancelled = commands.cancellations().cancel(id->get_ref<const std::string&>());
+    reply(IpcResponse{200, dump(json{{"cancelled", cancelled}})});
+  });
+}
 
 void IpcRouter::add_route(std::string prefix, IpcRouteHandler handler) {
   routes_.emplace_back(std::move(prefix), std::move(handler));

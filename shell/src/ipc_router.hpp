@@ -1,7 +1,8 @@
 #pragma once
 // Everything the page asks of the native side arrives here as one request to
 // the IPC scheme: POST ipc://localhost/cmd/<name> with the JSON arguments, or
-// POST ipc://localhost/credential/<get|getMany|set|delete|status>. The router
+// POST ipc://localhost/credential/<get|getMany|set|delete|status>, or
+// POST ipc://localhost/call/cancel {"callId"} to stop a running call. The router
 // checks the caller before anything runs: the Origin must be exactly an
 // allowed one and the request must carry the bridge token that only the app's
 // main frame was given. Answers are JSON: status 200 with the result, or an

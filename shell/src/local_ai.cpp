@@ -47,7 +47,7 @@ std::span<const ProbeTarget> default_probe_table() {
 }
 
 Result<json> scan_local_ai(const ScanOptions& options) {
-  auto client = HttpClient::create(options.timeout, options.stop);
+  auto client = HttpClient::create(options.timeout, options.stop, options.cancel);
   if (!client) return client.error();
 
   json entries = json::array();
@@ -117,7 +117,7 @@ std::string_view event_boundary(std::string_view tail) {
 }  // namespace
 
 Result<json> chat_local(const ChatLocalArgs& args, const ChatOptions& options) {
-  auto client = HttpClient::create(options.timeout, options.stop);
+  auto client = HttpClient::create(options.timeout, options.stop, options.cancel);
   if (!client) return client.error();
   const ChatRequest request = chat_request(args, false);
   auto response = client->post(request.url, request.headers, request.body);
@@ -128,7 +128,7 @@ Result<json> chat_local(const ChatLocalArgs& args, const ChatOptions& options) {
 
 Result<void> chat_local_stream(const ChatLocalArgs& args, const PieceSinkOpener& open_sink,
                                const ChatOptions& options) {
-  auto client = HttpClient::create(options.timeout, options.stop);
+  auto client = HttpClient::create(options.timeout, options.stop, options.cancel);
   if (!client) return client.error();
   const ChatRequest request = chat_request(args, true);
 
@@ -174,7 +174,7 @@ Result<void> chat_local_stream(const ChatLocalArgs& args, const PieceSinkOpener&
 }
 
 Result<json> list_local_models(const ListModelsArgs& args, const ListModelsOptions& options) {
-  auto client = HttpClient::create(options.timeout, options.stop);
+  auto client = HttpClient::create(options.timeout, options.stop, options.cancel);
   if (!client) return client.error();
 
   // The address is kept as the user typed it, so one trailing "/" is dropped here.

@@ -29,8 +29,9 @@ std::span<const ProbeTarget> default_probe_table();
 struct ScanOptions {
   std::span<const ProbeTarget> probes = default_probe_table();
   std::string host = "localhost";  // probes go to http://{host}:{port}/v1/models; entries carry that base as `url`
-  std::chrono::milliseconds timeout{3000};  // per probe, everything included
-  const std::atomic<bool>* stop = nullptr;  // see HttpClient::create
+  std::chrono::milliseconds timeout{3000};    // per probe, everything included
+  const std::atomic<bool>* stop = nullptr;    // see HttpClient::create
+  const std::atomic<bool>* cancel = nullptr;  // see HttpClient::create
 };
 
 // JSON array of {models, name, port, url} in probe order; errors only when the
@@ -43,13 +44,15 @@ struct ChatLocalArgs {
   nlohmann::json messages;             // array, passed on unchanged
   std::optional<std::string> api_key;  // nullopt: absent or null
   bool stream = false;                 // the answer as an event stream (chat_local_stream)
+  std::string call_id{};               // `callId`: the page's name for the call, to stop it by; may be empty
 };
 
 struct ChatOptions {
   // A whole answer: everything. A streamed one: connecting and the head,
   // then each silence in the body.
   std::chrono::milliseconds timeout{120000};
-  const std::atomic<bool>* stop = nullptr;  // see HttpClient::create
+  const std::atomic<bool>* stop = nullptr;    // see HttpClient::create
+  const std::atomic<bool>* cancel = nullptr;  // see HttpClient::create
 };
 
 Result<nlohmann::json> chat_local(const ChatLocalArgs& args, const ChatOptions& options = {});
@@ -79,8 +82,9 @@ struct ListModelsArgs {
 };
 
 struct ListModelsOptions {
-  std::chrono::milliseconds timeout{10000};  // the settings screen's connection test
-  const std::atomic<bool>* stop = nullptr;   // see HttpClient::create
+  std::chrono::milliseconds timeout{10000};   // the settings screen's connection test
+  const std::atomic<bool>* stop = nullptr;    // see HttpClient::create
+  const std::atomic<bool>* cancel = nullptr;  // see HttpClient::create
 };
 
 // The server's `/v1/models` reply, unchanged; "HTTP {status}" on a status

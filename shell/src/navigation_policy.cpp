@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace corvanta {
 namespace {
@@ -77,7 +78,7 @@ bool frame_may_show(const NavigationPolicy& policy, std::string_view uri, bool m
   return main_frame && (uri == "about:blank" || is_app_or_passthrough(policy, uri));
 }
 
-std::vector<std::string> cors_allowlist(const std::vector<std::string>& service_base_urls) {
+std::vector<std::string> cors_allowlist(const std::vector<std::string>& service_base_urls, bool loopback) {
   std::vector<std::string> patterns;
   for (const auto& url : service_base_urls) {
     const std::string origin = origin_of(url);
@@ -85,9 +86,37 @@ std::vector<std::string> cors_allowlist(const std::vector<std::string>& service_
     std::string pattern = origin + "/*";
     if (std::find(patterns.begin(), patterns.end(), pattern) == patterns.end()) patterns.push_back(std::move(pattern));
   }
-  patterns.emplace_back("http://localhost/*");
-  patterns.emplace_back("http://127.0.0.1/*");
+  if (loopback) {
+    patterns.emplace_back("http://localhost/*");
+    patterns.emplace_back("http://127.0.0.1/*");
+  }
   return patterns;
+}
+
+std::string content_security_policy(std::string_view app_origin, std::string_view ipc_origin,
+                                    const std::vector<std::string>& service_base_urls, bool loopback) {
+  const std::string self = "'self' " + std::string(app_origin);
+  std::string connect = self + " " + std::string(ipc_origin);
+  std::vector<std::string> listed;
+  for (const auto& url : service_base_urls) {
+    const std::string origin = origin_of(url);
+    // Only plain origins go into the policy: nothing in them can end a directive.
+    const bool plain = std::all_of(origin.begin(), origin.end(), [](unsigned char c) {
+      return std::isalnum(c) != 0 || std::strchr(":/.-[]", c) != nullptr;
+    });
+    if (origin.empty() || !is_web_address(url) || !plain) continue;
+    if (std::find(listed.begin(), listed.end(), origin) != listed.end()) continue;
+    listed.push_back(origin);
+    connect += " " + origin;
+  }
+  for (const std::string_view source : kModelDownloadSources) connect += " " + std::string(source);
+  if (loopback) connect += " http://127.0.0.1:* http://localhost:*";
+  // Styles: the document's own <style> element and the components' style
+  // attributes are inline. Scripts: the kit of the on-device runtime
+  // compiles WebAssembly.
+  return "default-src " + self + "; script-src " + self + " 'wasm-unsafe-eval'; style-src " + self +
+         " 'unsafe-inline'; img-src " + self + " data: blob:; font-src " + self + " data:; connect-src " + connect +
+         "; object-src 'none'; frame-src 'none'; base-uri 'none'; form-action 'none'";
 }
 
 }  // namespace corvanta

@@ -48,8 +48,25 @@ NavigationDecision decide_navigation(const NavigationPolicy& policy, std::string
 // any other frame nothing at all.
 bool frame_may_show(const NavigationPolicy& policy, std::string_view uri, bool main_frame);
 
-// CORS allowlist patterns for the web view: each outside service's origin and
-// loopback HTTP on any port.
-std::vector<std::string> cors_allowlist(const std::vector<std::string>& service_base_urls);
+// CORS allowlist patterns for the web view: each outside service's origin,
+// and loopback HTTP on any port when `loopback` (test builds, whose fake
+// services listen there; the app itself reaches the user's own servers
+// through the shell, never with the page's fetch).
+std::vector<std::string> cors_allowlist(const std::vector<std::string>& service_base_urls, bool loopback);
+
+// The outside addresses the on-device runtime's kit downloads from: the
+// model weights (and the hosts they redirect to) and the compiled model
+// libraries.
+inline constexpr std::string_view kModelDownloadSources[] = {"https://huggingface.co", "https://*.huggingface.co",
+                                                             "https://*.hf.co", "https://raw.githubusercontent.com"};
+
+// The Content-Security-Policy of the app document served from `app_origin`:
+// everything from the app itself, images also from data: and blob: (a
+// picked avatar is read through a blob: address and kept as data:), no
+// plug-ins, frames, forms or base address; the page may connect to the
+// bridge (`ipc_origin`), the outside services, the model downloads and,
+// when `loopback`, to loopback HTTP (test builds).
+std::string content_security_policy(std::string_view app_origin, std::string_view ipc_origin,
+                                    const std::vector<std::string>& service_base_urls, bool loopback);
 
 }  // namespace corvanta

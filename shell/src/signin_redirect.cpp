@@ -1,9 +1,14 @@
 #include "signin_redirect.hpp"
 
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <utility>
-#include <vector>
 
 #include "ipc_router.hpp"
+#include "navigation_policy.hpp"
 #include "utf8.hpp"
 
 namespace corvanta {
@@ -50,9 +55,13 @@ std::string http_answer(int status, std::string_view reason, const std::string& 
 std::string make_callback_path() { return "/auth/" + make_bridge_token(); }
 
 RedirectOutcome read_redirect(std::string_view request_line, std::string_view callback_path) {
+  // "GET <target> HTTP/1.x" and nothing else: a line cut short has no version.
   if (!request_line.starts_with("GET ")) return {};
   std::string_view target = request_line.substr(4);
-  target = target.substr(0, target.find(' '));
+  const auto space = target.find(' ');
+  if (space == std::string_view::npos || !target.substr(space + 1).starts_with("HTTP/1.")) return {};
+  target = target.substr(0, space);
+  if (target.find_first_of(" #") != std::string_view::npos) return {};
   const auto question = target.find('?');
   if (target.substr(0, question) != callback_path) return {};
   std::string code;
@@ -90,11 +99,46 @@ std::string redirect_answer(const RedirectOutcome& outcome) {
   return http_answer(404, "Not Found", html_page("Not found", "Nothing is here."));
 }
 
-Result<void> check_sign_in_address(std::string_view url) {
-  if (url.starts_with("https://") || url.starts_with("http://")) {
-    if (url.find_first_of(" \r\n\t") == std::string_view::npos) return {};
+Result<std::string> read_request_line(int fd, std::chrono::milliseconds budget) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + budget;
+  std::string received;
+  for (;;) {
+    // npos (no line end yet) is larger than any limit.
+    const auto newline = received.find('\n');
+    if (newline <= kMaxRequestLineBytes) {
+      std::string line = received.substr(0, newline);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return line;
+    }
+    if (received.size() > kMaxRequestLineBytes) return make_error("the request line is too long");
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return make_error("the request did not arrive in time");
+    pollfd ready{fd, POLLIN, 0};
+    const int polled = ::poll(&ready, 1, static_cast<int>(std::min<long long>(left.count(), 1000)));
+    if (polled < 0 && errno != EINTR) return make_error("the connection failed while the request arrived");
+    if (polled <= 0) continue;
+    char buffer[1024];
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (n == 0) return make_error("the connection closed before the request line ended");
+    if (n < 0) {
+      if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
+      return make_error("the connection failed while the request arrived");
+    }
+    received.append(buffer, static_cast<std::size_t>(n));
   }
-  return make_error("the sign-in address must be an http(s) address");
+}
+
+Result<void> check_sign_in_address(std::string_view url, const std::vector<std::string>& allowed_origins) {
+  const bool clean = std::none_of(url.begin(), url.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x20 || byte == 0x7F;
+  });
+  const std::string origin = clean && is_web_address(url) ? origin_of(url) : std::string();
+  for (const std::string& allowed : allowed_origins) {
+    if (!origin.empty() && origin == origin_of(allowed)) return {};
+  }
+  return make_error("the sign-in address must be one of the account service's own addresses");
 }
 
 }  // namespace corvanta

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "http_client.hpp"
 #include "http_test_server.hpp"
 #include "ipc_harness.hpp"
 #include "local_ai.hpp"
@@ -753,6 +754,108 @@ TEST(ChatLocalStream, APageThatLeftClosesTheConnectionToTheServer) {
   }
 }
 
+// An error status's text is only ever shown cut to a few hundred bytes: its
+// body may not hold the call (a worker and a connection) longer than one
+// time-out, however slowly it drips, nor fill memory.
+TEST(ChatLocalStream, AnErrorStatusBodyIsBoundedInTimeAndSize) {
+  constexpr int kDrips = 100;
+  std::atomic<bool> done = false;
+  std::atomic<int> dripped = 0;
+  std::vector<ScriptedResponse::Piece> drips;
+  for (int i = 0; i < kDrips; ++i) {
+    drips.push_back({[&] {
+                       // Far slower than the time-out in all, each drip well inside it.
+                       if (!done) std::this_thread::sleep_for(kGiveUpTimeout / 10);
+                       ++dripped;
+                     },
+                     "x"});
+  }
+  HttpTestServer dripping;
+  dripping.on("/v1/chat/completions",
+              ScriptedResponse{.raw = "HTTP/1.1 500 Busy\r\nContent-Length: " + std::to_string(kDrips) + "\r\n\r\n",
+                               .pieces = drips});
+  HttpTestServer flooding;
+  flooding.on("/v1/chat/completions",
+              ScriptedResponse{.status = 500, .body = std::string(std::size_t{1024} * 1024, 'x')});
+  struct Case {
+    const char* name;
+    int port;
+  };
+  const Case cases[] = {{"a byte now and then", dripping.port()}, {"a megabyte of text", flooding.port()}};
+  IpcHarness harness(ScanOptions{}, ChatOptions{.timeout = kGiveUpTimeout});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto call = start_call(harness, stream_args(c.port));
+    ASSERT_TRUE(call->wait_finished());
+    std::lock_guard lock(call->mutex);
+    ASSERT_TRUE(call->reply.has_value());
+    // The body was not read to its end, so it counts as no text at all.
+    EXPECT_EQ(testing::error_of(*call->reply), "Server error (500): ");
+  }
+  EXPECT_LT(dripped.load(), kDrips);
+  done = true;
+}
+
+// The page stopped a call (by the name it gave it) or left: the transfer
+// ends whatever state it is in, not when the server gets round to answering.
+TEST(ChatLocalStream, StopAndThePagesLeavingEndTheCallInEveryState) {
+  enum class State { kBeforeTheHead, kErrorText, kStreaming };
+  enum class How { kStop, kPageLeft };
+  struct Case {
+    const char* name;
+    State state;
+    How how;
+  };
+  const Case cases[] = {
+      {"stopped before the head", State::kBeforeTheHead, How::kStop},
+      {"stopped while an error's text arrives", State::kErrorText, How::kStop},
+      {"left before the head", State::kBeforeTheHead, How::kPageLeft},
+      {"left while an error's text arrives", State::kErrorText, How::kPageLeft},
+      {"left while the answer streams", State::kStreaming, How::kPageLeft},
+  };
+  const std::string stopped = "stopped: the page no longer waits for it";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Signal requested;
+    Signal connection_closed;
+    ScriptedResponse script{.before_answer = [&requested] { requested.notify(); },
+                            .after_client_closed = [&connection_closed] { connection_closed.notify(); }};
+    if (c.state == State::kBeforeTheHead) {
+      script.raw = "";  // nothing at all: the server is still thinking
+    } else if (c.state == State::kErrorText) {
+      script.raw = "HTTP/1.1 500 Busy\r\nContent-Length: 100\r\n\r\nhalf of it";
+    } else {
+      script.raw = kEventStreamHead + chunk(kFirstEvent);
+    }
+    HttpTestServer server;
+    server.on("/v1/chat/completions", script);
+    IpcHarness harness;  // the two-minute time-out: only the page ends this transfer
+    json args = stream_args(server.port());
+    args["callId"] = "call-1";
+    const auto call = start_call(harness, args);
+    ASSERT_TRUE(requested.wait());
+    if (c.state == State::kStreaming) {
+      ASSERT_TRUE(call->wait_until([](const StreamedCall& s) { return s.body == kFirstEvent; }));
+    }
+    if (c.how == How::kStop) {
+      EXPECT_EQ(harness.call("/call/cancel", R"({"callId":"another"})").body, R"({"cancelled":false})");
+      EXPECT_EQ(harness.call("/call/cancel", R"({"callId":"call-1"})").body, R"({"cancelled":true})");
+    } else {
+      harness.dispatcher().cancellations().cancel_all();
+    }
+
+    EXPECT_TRUE(connection_closed.wait());
+    ASSERT_TRUE(call->wait_finished());
+    std::lock_guard lock(call->mutex);
+    if (c.state == State::kStreaming) {
+      EXPECT_NE(call->body.find(stopped), std::string::npos) << call->body;
+    } else {
+      ASSERT_TRUE(call->reply.has_value());
+      EXPECT_NE(testing::error_of(*call->reply).find(stopped), std::string::npos) << call->reply->body;
+    }
+  }
+}
+
 TEST(ChatLocalStream, WithoutStreamTheWholeReplyComesBackAsBefore) {
   for (const json& stream : {json(false), json(nullptr)}) {
     SCOPED_TRACE(stream.dump());
@@ -835,6 +938,39 @@ TEST(ListLocalModels, FailuresEndWithAClearText) {
   EXPECT_TRUE(target.requests().empty());
 }
 
+// A reply is parsed only when it is small enough, in bytes and in values:
+// a 64 MiB `[0,0,...]` would otherwise grow into a tree of about a gigabyte.
+TEST(ListLocalModels, RepliesTooLargeToParseAreRefusedBeforeParsing) {
+  std::string many_values = "[0";
+  for (std::size_t i = 0; i < kMaxJsonReplyValues; ++i) many_values += ",0";
+  many_values += "]";
+  struct Case {
+    const char* name;
+    std::string reply;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"too many values", many_values, "error decoding response body: more than 100000 values"},
+      {"too many bytes", "\"" + std::string(kMaxJsonReplyBytes, 'x') + "\"",
+       "error decoding response body: larger than 8388608 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HttpTestServer server;
+    server.on("/v1/models", json_answer(c.reply));
+    const auto result = list_local_models({server.url(), std::nullopt});
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().message, c.error);
+  }
+  // Just inside both limits still parses.
+  HttpTestServer server;
+  // The array and 99999 numbers in it: 100000 values.
+  server.on("/v1/models", json_answer(many_values.substr(0, many_values.size() - 5) + "]"));
+  const auto result = list_local_models({server.url(), std::nullopt});
+  ASSERT_TRUE(result.ok()) << result.error().message;
+  EXPECT_EQ(result->size(), kMaxJsonReplyValues - 1);
+}
+
 TEST(ListLocalModels, ArgumentsAreCheckedBeforeAnyRequest) {
   struct Case {
     const char* name;
@@ -854,6 +990,12 @@ TEST(ListLocalModels, ArgumentsAreCheckedBeforeAnyRequest) {
       {"a string for probe",
        {{"url", "http://127.0.0.1:9"}, {"probe", "yes"}},
        "invalid args `probe` for command `list_local_models`: expected a boolean or null, found a string"},
+      {"a query in the address",
+       {{"url", "http://127.0.0.1:9/?x=1"}},
+       "invalid args `url` for command `list_local_models`: a server address cannot hold `?` or `#`"},
+      {"a fragment in the address",
+       {{"url", "http://127.0.0.1:9#x"}},
+       "invalid args `url` for command `list_local_models`: a server address cannot hold `?` or `#`"},
   };
   const CommandDispatcher dispatcher;
   for (const Case& c : cases) {

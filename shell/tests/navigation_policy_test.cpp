@@ -75,12 +75,44 @@ TEST(NavigationPolicy, OnlyTheMainFrameShowsAnythingAndOnlyFromTheAppOriginAndPa
   EXPECT_FALSE(frame_may_show(policy, "https://accounts.example.com/sign-in", false));
 }
 
-TEST(NavigationPolicy, CorsAllowlistHoldsServicesAndLoopbackOnly) {
-  const auto patterns = cors_allowlist(
-      {"https://api.anthropic.com", "https://api.openai.com/", "https://api.anthropic.com/v1", "ftp://x", ""});
-  const std::vector<std::string> expected{"https://api.anthropic.com/*", "https://api.openai.com/*",
-                                          "http://localhost/*", "http://127.0.0.1/*"};
-  EXPECT_EQ(patterns, expected);
+TEST(NavigationPolicy, CorsAllowlistHoldsServicesAndLoopbackOnlyInTestBuilds) {
+  const std::vector<std::string> services{"https://api.anthropic.com", "https://api.openai.com/",
+                                          "https://api.anthropic.com/v1", "ftp://x", ""};
+  const std::vector<std::string> release{"https://api.anthropic.com/*", "https://api.openai.com/*"};
+  EXPECT_EQ(cors_allowlist(services, false), release);
+  const std::vector<std::string> test_build{"https://api.anthropic.com/*", "https://api.openai.com/*",
+                                            "http://localhost/*", "http://127.0.0.1/*"};
+  EXPECT_EQ(cors_allowlist(services, true), test_build);
+}
+
+// The directive `name` of `policy` ("connect-src ..."), without its name.
+std::string directive(const std::string& policy, const std::string& name) {
+  const auto start = policy.find(name + " ");
+  if (start == std::string::npos) return "(missing)";
+  const auto end = policy.find(';', start);
+  return policy.substr(start + name.size() + 1,
+                       end == std::string::npos ? std::string::npos : end - start - name.size() - 1);
+}
+
+TEST(NavigationPolicy, ContentSecurityPolicyKeepsThePageToItsOwnSources) {
+  const std::vector<std::string> services{"https://api.anthropic.com/v1",       "https://corvanta.supabase.co",
+                                          "https://api.anthropic.com",          "javascript:alert(1)",
+                                          "https://evil.example; script-src *", ""};
+  const std::string release = content_security_policy("corvanta://localhost", "ipc://localhost", services, false);
+  EXPECT_EQ(directive(release, "default-src"), "'self' corvanta://localhost");
+  EXPECT_EQ(directive(release, "img-src"), "'self' corvanta://localhost data: blob:");
+  EXPECT_EQ(directive(release, "script-src"), "'self' corvanta://localhost 'wasm-unsafe-eval'");
+  EXPECT_EQ(directive(release, "object-src"), "'none'");
+  EXPECT_EQ(directive(release, "base-uri"), "'none'");
+  EXPECT_EQ(directive(release, "connect-src"),
+            "'self' corvanta://localhost ipc://localhost https://api.anthropic.com https://corvanta.supabase.co "
+            "https://huggingface.co https://*.huggingface.co https://*.hf.co https://raw.githubusercontent.com");
+  // Nothing a service address holds can add a directive of its own.
+  EXPECT_EQ(release.find("evil"), std::string::npos);
+
+  const std::string test_build = content_security_policy("corvanta://localhost", "ipc://localhost", services, true);
+  EXPECT_TRUE(directive(test_build, "connect-src").ends_with(" http://127.0.0.1:* http://localhost:*"));
+  EXPECT_EQ(directive(test_build, "img-src"), directive(release, "img-src"));
 }
 
 }  // namespace

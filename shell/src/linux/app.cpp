@@ -132,11 +132,14 @@ void start_event_loop(RunningShell& shell, AppBuilder& builder) {
   g_set_application_name(shell.context.config->product_name.data());
 
   shell.web_context.reset(create_web_context());
+  const std::string app_origin(build::kDevServer ? build::kDevServerOrigin : shell.context.config->app_origin);
+  std::vector<std::string> services(std::begin(build::kServiceBaseUrls), std::end(build::kServiceBaseUrls));
   if (!build::kDevServer) {
-    gtk::register_app_scheme(shell.web_context.get(), *shell.context.files, builder.workers->serving);
+    gtk::register_app_scheme(shell.web_context.get(), *shell.context.files, builder.workers->serving,
+                             content_security_policy(app_origin, std::string(gtk::kIpcScheme) + "://localhost",
+                                                     services, build::kAutomation));
   }
 
-  const std::string app_origin(build::kDevServer ? build::kDevServerOrigin : shell.context.config->app_origin);
   shell.navigation.app_origins = {app_origin};
   shell.credentials = gtk::make_credential_service();
   IpcPolicy policy{{app_origin}, make_bridge_token()};
@@ -148,9 +151,12 @@ void start_event_loop(RunningShell& shell, AppBuilder& builder) {
 
   shell.content.reset(gtk::create_content_manager(token, {app_origin + "/*"}));
   shell.settings.reset(gtk::create_settings());
-  std::vector<std::string> services(std::begin(build::kServiceBaseUrls), std::end(build::kServiceBaseUrls));
-  shell.view_setup = {shell.web_context.get(), shell.content.get(), shell.settings.get(), &shell.navigation,
-                      cors_allowlist(services)};
+  shell.view_setup = {shell.web_context.get(),
+                      shell.content.get(),
+                      shell.settings.get(),
+                      &shell.navigation,
+                      cors_allowlist(services, build::kAutomation),
+                      &builder.dispatcher->cancellations()};
 
   if (build::kAutomation) {
     webkit_web_context_set_automation_allowed(shell.web_context.get(), TRUE);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "linux/gobject_ptr.hpp"
 #include "linux/main_thread.hpp"
@@ -13,6 +14,7 @@ namespace {
 struct AppSchemeState {
   const EmbeddedTable* table;
   WorkerPool* pool;
+  std::string content_policy;
 };
 
 // "corvanta://localhost/..." only; any other host of the scheme is not ours.
@@ -36,23 +38,28 @@ void handle_request(WebKitURISchemeRequest* raw_request, gpointer data) {
   // worker and finish the request back on the main thread. The worker hands
   // its only reference on with the answer, so the request is always released
   // on the main thread, whichever thread finishes first.
-  state->pool->post([table = state->table, path = std::string(path != nullptr ? path : ""),
+  state->pool->post([state, path = std::string(path != nullptr ? path : ""),
                      request = std::shared_ptr<WebKitURISchemeRequest>(retain(raw_request))]() mutable {
-    auto served = serve_embedded(*table, path);
-    post_to_main([request = std::move(request), served = std::move(served)]() mutable {
+    auto served = serve_embedded(*state->table, path);
+    post_to_main([state, request = std::move(request), served = std::move(served)]() mutable {
       if (!served.ok()) {
         fail_scheme_request(request.get(), served.error().message);
         return;
       }
-      finish_scheme_request(request.get(), 200, std::move(served->bytes), served->content_type);
+      HeaderList headers;
+      if (served->content_type.starts_with("text/html")) {
+        headers.emplace_back("Content-Security-Policy", state->content_policy);
+      }
+      finish_scheme_request(request.get(), 200, std::move(served->bytes), served->content_type, headers);
     });
   });
 }
 
 }  // namespace
 
-void register_app_scheme(WebKitWebContext* context, const EmbeddedTable& table, WorkerPool& pool) {
-  auto* state = new AppSchemeState{&table, &pool};
+void register_app_scheme(WebKitWebContext* context, const EmbeddedTable& table, WorkerPool& pool,
+                         std::string content_policy) {
+  auto* state = new AppSchemeState{&table, &pool, std::move(content_policy)};
   webkit_web_context_register_uri_scheme(context, kAppScheme, &handle_request, state,
                                          [](gpointer data) { delete static_cast<AppSchemeState*>(data); });
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);

@@ -1,7 +1,9 @@
 #include "linux/page_routes.hpp"
 
+#include "build_config.hpp"
 #include "linux/file_routes.hpp"
 #include "linux/main_thread.hpp"
+#include "linux/test_services.hpp"
 
 namespace corvanta::gtk {
 namespace {
@@ -21,7 +23,11 @@ IpcRouteHandler on_main_thread(IpcRouteHandler handler) {
 
 PageRoutes install_page_routes(IpcRouter& router, const std::function<GtkWindow*()>& window) {
   PageRoutes routes;
-  routes.signin = std::make_unique<SystemBrowserSignIn>(window);
+  // Sign-in goes through the account service's own pages; test builds may
+  // name a fake account service instead.
+  std::vector<std::string> account_origins{std::string(build::kAccountServiceUrl)};
+  if (std::string fake = test_service_url("supabaseUrl"); !fake.empty()) account_origins.push_back(std::move(fake));
+  routes.signin = std::make_unique<SystemBrowserSignIn>(window, std::move(account_origins));
   router.add_route("/file/", on_main_thread(make_file_routes(window)));
   router.add_route("/signin/",
                    on_main_thread([signin = routes.signin.get()](std::string_view operation, const nlohmann::json& args,

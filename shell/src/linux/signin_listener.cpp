@@ -23,25 +23,18 @@ void reply_error(const IpcReply& reply, int status, const std::string& text) {
   reply(IpcResponse{status, json{{"error", text}}.dump(-1, ' ', false, json::error_handler_t::replace)});
 }
 
-// Reads the request line, at most 8 KiB; a silent peer gives up after the socket's time-out.
-std::string read_request_line(GSocketConnection* connection) {
-  GInputStream* in = g_io_stream_get_input_stream(G_IO_STREAM(connection));
-  std::string line;
-  char c = 0;
-  while (line.size() < 8192) {
-    if (g_input_stream_read(in, &c, 1, nullptr, nullptr) != 1) break;
-    if (c == '\n') break;
-    if (c != '\r') line.push_back(c);
-  }
-  return line;
-}
-
-// Runs on one of the service's own threads, never the main one.
+// Runs on one of the service's own threads, never the main one. The whole
+// request line has one deadline, so a peer that drips bytes cannot hold a
+// thread; whatever is not the browser's return to the exact callback path
+// is answered and the listener keeps waiting.
 gboolean on_connection(GThreadedSocketService* /*service*/, GSocketConnection* connection, GObject* /*source*/,
                        gpointer data) {
   const auto& state = *static_cast<const ListenState*>(data);
-  g_socket_set_timeout(g_socket_connection_get_socket(connection), 5);
-  RedirectOutcome outcome = read_redirect(read_request_line(connection), state.path);
+  GSocket* socket = g_socket_connection_get_socket(connection);
+  // Writing the short answer must not hang on a peer that never reads either.
+  g_socket_set_timeout(socket, static_cast<guint>(kRequestLineTimeout.count()));
+  auto line = read_request_line(g_socket_get_fd(socket), kRequestLineTimeout);
+  RedirectOutcome outcome = line ? read_redirect(*line, state.path) : RedirectOutcome{};
   const std::string answer = redirect_answer(outcome);
   GOutputStream* out = g_io_stream_get_output_stream(G_IO_STREAM(connection));
   (void)g_output_stream_write_all(out, answer.data(), answer.size(), nullptr, nullptr, nullptr);
@@ -65,7 +58,8 @@ Result<void> open_in_browser(const std::string& url) {
 
 }  // namespace
 
-SystemBrowserSignIn::SystemBrowserSignIn(std::function<GtkWindow*()> window) : window_(std::move(window)) {}
+SystemBrowserSignIn::SystemBrowserSignIn(std::function<GtkWindow*()> window, std::vector<std::string> account_origins)
+    : window_(std::move(window)), account_origins_(std::move(account_origins)) {}
 
 SystemBrowserSignIn::~SystemBrowserSignIn() { stop(); }
 
@@ -110,7 +104,7 @@ void SystemBrowserSignIn::finish(const json& args, IpcReply reply) {
   if (url == args.end() || !url->is_string()) {
     return reply_error(reply, 400, "invalid args `url` for `signin/finish`: expected a string");
   }
-  if (auto checked = check_sign_in_address(url->get_ref<const std::string&>()); !checked) {
+  if (auto checked = check_sign_in_address(url->get_ref<const std::string&>(), account_origins_); !checked) {
     return reply_error(reply, 400, checked.error().message);
   }
   if (!service_) return reply_error(reply, 409, "No sign-in is waiting: start it again");

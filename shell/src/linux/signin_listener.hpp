@@ -5,7 +5,8 @@
 //     listens once on 127.0.0.1 (ephemeral port, unguessable path) for five
 //     minutes; a newer begin replaces an attempt still waiting.
 //   POST /signin/finish {"url": ..} -> {"code": "..."}
-//     opens the provider's address in the system browser and answers when the
+//     opens the address in the system browser (only the account service's
+//     own addresses: it sends the user on to the provider) and answers when the
 //     browser comes back with the code (or with the provider's error, or when
 //     time runs out). The browser is shown a page that sends the user back,
 //     the window is raised, and the listener closes.
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ipc_router.hpp"
 #include "linux/gobject_ptr.hpp"
@@ -27,7 +29,8 @@ namespace corvanta::gtk {
 
 class SystemBrowserSignIn {
  public:
-  explicit SystemBrowserSignIn(std::function<GtkWindow*()> window);
+  // `account_origins`: where signin/finish may send the browser.
+  SystemBrowserSignIn(std::function<GtkWindow*()> window, std::vector<std::string> account_origins);
   ~SystemBrowserSignIn();
   SystemBrowserSignIn(const SystemBrowserSignIn&) = delete;
   SystemBrowserSignIn& operator=(const SystemBrowserSignIn&) = delete;
@@ -49,6 +52,7 @@ class SystemBrowserSignIn {
   static gboolean on_timeout(gpointer data);
 
   std::function<GtkWindow*()> window_;
+  std::vector<std::string> account_origins_;
   GObjectPtr<GSocketService> service_;
   guint timer_ = 0;
   std::uint64_t attempt_ = 0;

@@ -25,4 +25,17 @@ std::string test_services_member() {
   }
 }
 
+std::string test_service_url(const char* key) {
+  if constexpr (!build::kAutomation) {
+    return "";
+  } else {
+    const char* text = std::getenv("CORVANTA_TEST_SERVICES");
+    if (text == nullptr) return "";
+    const auto services = nlohmann::json::parse(text, nullptr, false);
+    if (!services.is_object()) return "";
+    const auto found = services.find(key);
+    return found != services.end() && found->is_string() ? found->get<std::string>() : "";
+  }
+}
+
 }  // namespace corvanta::gtk

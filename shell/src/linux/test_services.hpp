@@ -11,4 +11,7 @@ namespace corvanta::gtk {
 // ", testServices: {...}" to append inside the bridge object, or "".
 std::string test_services_member();
 
+// The address the test services give for `key` ("supabaseUrl"), or "".
+std::string test_service_url(const char* key);
+
 }  // namespace corvanta::gtk

@@ -166,6 +166,17 @@ WebKitSettings* create_settings() {
   return settings;
 }
 
+namespace {
+
+// Whatever the page that leaves still waits for is no longer wanted: its
+// transfers end now, in every state (waiting for the head, reading an
+// error's text, streaming), not when a slow server gets round to it.
+void on_page_left(CallCancellations* calls) {
+  if (calls != nullptr) calls->cancel_all();
+}
+
+}  // namespace
+
 WebKitWebView* create_web_view(const WebViewSetup& setup, bool controlled_by_automation) {
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", setup.context, "user-content-manager",
                                             setup.content, "settings", setup.settings, "is-controlled-by-automation",
@@ -182,6 +193,19 @@ WebKitWebView* create_web_view(const WebViewSetup& setup, bool controlled_by_aut
   g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), nullptr);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), nullptr);
   if (build::kAutomation) g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
+  g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer calls) {
+                     if (event == WEBKIT_LOAD_STARTED) on_page_left(static_cast<CallCancellations*>(calls));
+                   }),
+                   setup.calls);
+  g_signal_connect(view, "web-process-terminated",
+                   G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason, gpointer calls) {
+                     on_page_left(static_cast<CallCancellations*>(calls));
+                   }),
+                   setup.calls);
+  g_signal_connect(view, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer calls) {
+                     on_page_left(static_cast<CallCancellations*>(calls));
+                   }),
+                   setup.calls);
   GdkRGBA background{0.0118, 0.0275, 0.0706, 1.0};  // #030712, so no white flash before the page paints
   webkit_web_view_set_background_color(view, &background);
   return view;

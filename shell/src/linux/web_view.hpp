@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "call_cancellation.hpp"
 #include "navigation_policy.hpp"
 
 namespace corvanta::gtk {
@@ -16,6 +17,10 @@ struct WebViewSetup {
   WebKitSettings* settings = nullptr;
   const NavigationPolicy* navigation = nullptr;  // must outlive every view
   std::vector<std::string> cors_allowlist;
+  // The page's running native calls, all cancelled when the page leaves
+  // (another load starts, the web process ends, the view goes); must
+  // outlive every view.
+  CallCancellations* calls = nullptr;
 };
 
 // A floating (unowned) GtkWidget, as GTK hands out widgets.

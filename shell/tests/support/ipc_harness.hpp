@@ -32,6 +32,7 @@ class IpcHarness {
   IpcHarness& operator=(IpcHarness&&) = delete;
 
   IpcRouter& router() { return *router_; }
+  CommandDispatcher& dispatcher() { return *dispatcher_; }
   CredentialService& credentials() { return *credentials_; }
   [[nodiscard]] const std::string& token() const { return token_; }
 
