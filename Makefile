@@ -8,7 +8,12 @@ ASAN_DIR := build/asan
 DEV_DIR := build/dev
 BENCH_DIR := build/bench
 
-.PHONY: all run test lint bench dev bootstrap ui native native-test format
+PREFIX ?= /usr/local
+DESTDIR ?=
+# Where `make install` keeps the list of what it installed, for `make uninstall`.
+INSTALL_RECORD ?= $(RELEASE_DIR)/installed_files.txt
+
+.PHONY: all run test lint bench dev bootstrap ui native native-test format install uninstall package
 
 all: native
 
@@ -24,6 +29,21 @@ native: ui
 
 run: native
 	@scripts/run-app $(RELEASE_DIR)/shell/corvanta
+
+# Installs the release build under $(PREFIX) (staged under $(DESTDIR) when
+# given): the executable, the desktop entry, the icons and the metainfo. The
+# list of installed files is kept for `make uninstall`.
+install: native
+	@DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_DIR) --prefix "$(PREFIX)"
+	@cp $(RELEASE_DIR)/install_manifest.txt "$(INSTALL_RECORD)"
+
+# Removes exactly the files the last `make install` installed (give the same DESTDIR).
+uninstall:
+	@scripts/uninstall "$(INSTALL_RECORD)" "$(DESTDIR)"
+
+# A Debian package of the release build: $(RELEASE_DIR)/corvanta_<version>_<arch>.deb
+package: native
+	@cmake --build $(RELEASE_DIR) --target package
 
 test: bootstrap
 	@scripts/test-all

@@ -22,7 +22,12 @@ function fromJunit(xml) {
   const notes = [];
   for (const match of xml.matchAll(/<testcase\b[^>]*?status="(\w+)"[^>]*>/g)) {
     if (match[1] === 'run' || match[1] === 'passed') passed += 1;
-    else if (match[1] !== 'notrun' && match[1] !== 'disabled') {
+    else if (match[1] === 'skipped') {
+      // A case that could not run here (the shell layers write the reason): neither passed nor failed, but shown.
+      const name = /\bname="([^"]*)"/.exec(match[0])?.[1] ?? '(unnamed case)';
+      const reason = /^\s*<skipped\b[^>]*?message="([^"]*)"/.exec(xml.slice(match.index + match[0].length))?.[1];
+      notes.push(`skipped: ${name}${reason ? ` (${reason})` : ''}`);
+    } else if (match[1] !== 'notrun' && match[1] !== 'disabled') {
       failed += 1;
       notes.push(`FAILED: ${/\bname="([^"]*)"/.exec(match[0])?.[1] ?? '(unnamed case)'}`);
     }

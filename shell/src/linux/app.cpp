@@ -126,10 +126,15 @@ void on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSessio
 
 void start_event_loop(RunningShell& shell, AppBuilder& builder) {
   prepare_private_folders();
+  // The window's WM_CLASS and Wayland app id: what a launcher matches against
+  // the installed desktop entry to group the window under its icon. Set
+  // before GTK starts, so nothing depends on the executable's file name.
+  g_set_prgname(shell.context.config->identifier.data());
   if (gtk_init_check(nullptr, nullptr) == FALSE) {
     fatal("error while running Corvanta: the display could not be opened (is DISPLAY set and an X server running?)");
   }
   g_set_application_name(shell.context.config->product_name.data());
+  gdk_set_program_class(build::kWindowClass.data());
 
   shell.web_context.reset(create_web_context());
   if (!build::kDevServer) {
