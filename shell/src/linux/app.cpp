@@ -130,11 +130,11 @@ void start_event_loop(RunningShell& shell, AppBuilder& builder) {
   // the installed desktop entry to group the window under its icon. Set
   // before GTK starts, so nothing depends on the executable's file name.
   g_set_prgname(shell.context.config->identifier.data());
+  gdk_set_program_class(build::kWindowClass.data());
   if (gtk_init_check(nullptr, nullptr) == FALSE) {
     fatal("error while running Corvanta: the display could not be opened (is DISPLAY set and an X server running?)");
   }
   g_set_application_name(shell.context.config->product_name.data());
-  gdk_set_program_class(build::kWindowClass.data());
 
   shell.web_context.reset(create_web_context());
   if (!build::kDevServer) {
