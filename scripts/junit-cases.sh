@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the shell test layers: collects test cases and writes them as a
 # JUnit report that scripts/summary.mjs reads.
 #   junit_begin <suite> <report file>
