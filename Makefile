@@ -8,7 +8,12 @@ ASAN_DIR := build/asan
 DEV_DIR := build/dev
 BENCH_DIR := build/bench
 
-.PHONY: all run test lint bench dev bootstrap ui native native-test format serve
+PREFIX ?= /usr/local
+DESTDIR ?=
+# Where `make install` keeps the list of what it installed, for `make uninstall`.
+INSTALL_RECORD ?= $(RELEASE_DIR)/installed_files.txt
+
+.PHONY: all run test lint bench dev bootstrap ui native native-test format install uninstall package serve
 
 all: native
 
@@ -32,6 +37,21 @@ serve: bootstrap
 	@cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DCORVANTA_TESTS=OFF >/dev/null
 	@cmake --build $(RELEASE_DIR) -j$(JOBS) --target corvanta-server
 	@exec $(RELEASE_DIR)/server/corvanta-server --listen 127.0.0.1 --port $(PORT) $(if $(CONFIG),--config $(CONFIG))
+
+# Installs the release build under $(PREFIX) (staged under $(DESTDIR) when
+# given): the executable, the desktop entry, the icons and the metainfo. The
+# list of installed files is kept for `make uninstall`.
+install: native
+	@DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_DIR) --prefix "$(PREFIX)"
+	@cp $(RELEASE_DIR)/install_manifest.txt "$(INSTALL_RECORD)"
+
+# Removes exactly the files the last `make install` installed (give the same DESTDIR).
+uninstall:
+	@scripts/uninstall "$(INSTALL_RECORD)" "$(DESTDIR)"
+
+# A Debian package of the release build: $(RELEASE_DIR)/corvanta_<version>_<arch>.deb
+package: native
+	@cmake --build $(RELEASE_DIR) --target package
 
 test: bootstrap
 	@scripts/test-all

@@ -37,6 +37,11 @@ function fromJunit(xml) {
     } else if (status === 'notrun' && /<skipped\b[^>]*message="SKIP_(REGULAR_EXPRESSION_MATCHED|RETURN_CODE)/.test(inner)) {
       skipped += 1;
       notes.push(`skipped: ${name}`);
+    } else if (status === 'skipped') {
+      // A case that could not run here (the shell layers write the reason): neither passed nor failed, but shown.
+      const reason = /<skipped\b[^>]*?message="([^"]*)"/.exec(inner)?.[1];
+      skipped += 1;
+      notes.push(`skipped: ${name}${reason ? ` (${reason})` : ''}`);
     } else {
       failed += 1;
       notes.push(`${status === 'notrun' ? 'NOT RUN' : 'FAILED'}: ${name}`);

@@ -206,7 +206,7 @@ export class Session {
     await this.executeAsync<void>('requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(arguments[0], 150)));');
     const tree = execFileSync('xwininfo', ['-root', '-tree'], { encoding: 'utf8' });
     // GTK's group leader carries the same name; the window is the large one.
-    const windows = [...tree.matchAll(/^\s*(0x[0-9a-f]+) "Corvanta": \("corvanta".*?\s(\d+)x(\d+)\+/gm)]
+    const windows = [...tree.matchAll(/^\s*(0x[0-9a-f]+) "Corvanta": \("app\.corvanta\.Corvanta" "Corvanta"\).*?\s(\d+)x(\d+)\+/gm)]
       .map((match) => ({ id: match[1]!, area: Number(match[2]) * Number(match[3]) }))
       .filter((window) => window.area > 100 * 100);
     const newest = windows.at(-1);

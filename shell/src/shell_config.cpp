@@ -12,7 +12,7 @@ constexpr std::string_view kDescription = "Corvanta \u2014 Every AI model. One a
 const ShellConfig kConfig{
     .product_name = "Corvanta",
     .version = {1, 0, 0},
-    .identifier = "app.corvanta.desktop",
+    .identifier = build::kAppId,
     .description = kDescription,
     .authors = "Corvanta",
     .package_name = "corvanta",

@@ -126,6 +126,15 @@ void on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSessio
 
 void start_event_loop(RunningShell& shell, AppBuilder& builder) {
   prepare_private_folders();
+  // The window's WM_CLASS and Wayland app id: what a launcher matches against
+  // the installed desktop entry to group the window under its icon. Set
+  // before GTK opens the display, so nothing depends on the executable's file
+  // name. GTK derives the class from the name while it reads its options, so
+  // the class is set after that step and before the display opens (the
+  // second call only opens it).
+  g_set_prgname(shell.context.config->identifier.data());
+  gtk_parse_args(nullptr, nullptr);
+  gdk_set_program_class(build::kWindowClass.data());
   if (gtk_init_check(nullptr, nullptr) == FALSE) {
     fatal("error while running Corvanta: the display could not be opened (is DISPLAY set and an X server running?)");
   }
