@@ -169,7 +169,7 @@ test.describe('Memory screen', () => {
     await expect(page.getByRole('alertdialog', { name: 'Empty' })).toContainText('No digest yet. It builds as you chat throughout the day.');
     await pressIn(page, 'Empty', 'OK');
     await page.getByRole('button', { name: /Timeline/ }).click();
-    await expect(page.getByRole('alertdialog', { name: 'Empty' })).toContainText("No timeline files yet. They'll appear as you chat more.");
+    await expect(page.getByRole('alertdialog', { name: 'Empty' })).toContainText('No timeline files yet. Nothing creates them automatically.');
     await pressIn(page, 'Empty', 'OK');
     await page.getByRole('button', { name: /Knowledge Graph/ }).click();
     await expect(page.getByText('(empty)')).toBeVisible();

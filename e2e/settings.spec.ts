@@ -112,6 +112,8 @@ test.describe('settings page', () => {
   test('all blank: only the switch and the model are stored, and "✅ Saved" says so', async ({ page }) => {
     await openSettings(page);
     await page.getByRole('switch', { name: 'Prefer online AI' }).click();
+    // The switch is stored as it is turned, so routing follows it before any save.
+    await expect.poll(() => page.evaluate(() => localStorage.getItem('cv_settings_prefer_online'))).toBe('true');
     await page.getByRole('button', { name: '🔑 Save & Verify Keys' }).click();
     await expectDialog(page, '✅ Saved', 'Settings saved. Add an API key to enable online AI.');
     expect(await page.evaluate(() => [localStorage.getItem('cv_settings_prefer_online'), localStorage.getItem('cv_settings_selected_model')])).toEqual(['true', 'auto']);
