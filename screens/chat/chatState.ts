@@ -2,6 +2,7 @@
 // queue and the busy flag are plain fields, since nothing is drawn from them.
 import { batch, signal, type Signal } from '@preact/signals';
 import type { DisplayMessage } from './displayMessage';
+import { welcomeEntry } from './welcome';
 import type { StoredCredentials } from './onlineProvider';
 
 export type ModeIndicator = 'local' | 'online' | 'offline';
@@ -53,5 +54,13 @@ export function appendEntry(state: ChatState, entry: DisplayMessage): void {
   batch(() => {
     state.live.value = null;
     state.messages.value = [...state.messages.value, entry];
+  });
+}
+
+/** The history was cleared: the conversation starts again from the welcome entry. */
+export function showClearedConversation(state: ChatState): void {
+  batch(() => {
+    state.live.value = null;
+    state.messages.value = [welcomeEntry()];
   });
 }
