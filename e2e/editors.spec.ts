@@ -276,8 +276,10 @@ test.describe('profile card', () => {
     const hobbies = page.getByRole('textbox', { name: '🎮 Hobbies' });
     await hobbies.fill('chess');
     await page.keyboard.press('Escape');
-    await expect(page.getByRole('alertdialog', { name: 'Unsaved changes' })).toContainText('Discard changes?');
-    // Escape in the question keeps editing, like its cancel button.
+    const question = page.getByRole('alertdialog', { name: 'Unsaved changes' });
+    await expect(question).toContainText('Discard changes?');
+    // Escape in the question (once it has the focus) keeps editing, like its cancel button.
+    await expect(question.getByRole('button', { name: 'Keep editing' })).toBeFocused();
     await page.keyboard.press('Escape');
     await expect(page.getByRole('alertdialog', { name: 'Unsaved changes' })).toHaveCount(0);
     await expect(hobbies).toHaveValue('chess');

@@ -26,11 +26,29 @@ export function EditorSheet({ title, onClose, children }: { title: string; onClo
   const closeRef = useRef(onClose);
   closeRef.current = onClose;
   const unsaved = useRef<UnsavedCheck>(() => false);
+  // One question at a time: a second Escape that comes before the question
+  // listens for keys itself must not queue another behind it.
+  const asking = useRef(false);
   const escape = () => {
+    if (asking.current) return;
     if (!unsaved.current()) return closeRef.current();
+    asking.current = true;
     showAlert(DISCARD_TITLE, DISCARD_MESSAGE, [
-      { text: 'Keep editing', style: 'cancel' },
-      { text: 'Discard', style: 'destructive', onPress: () => closeRef.current() },
+      {
+        text: 'Keep editing',
+        style: 'cancel',
+        onPress: () => {
+          asking.current = false;
+        },
+      },
+      {
+        text: 'Discard',
+        style: 'destructive',
+        onPress: () => {
+          asking.current = false;
+          closeRef.current();
+        },
+      },
     ]);
   };
   const escapeRef = useRef(escape);
