@@ -321,6 +321,8 @@ test.describe('backup, restore and chat export', () => {
   test('signed out, Sync Now and Delete All Cloud Data say that signing in comes first', async ({ page }) => {
     await openSettings(page);
     await page.getByRole('switch', { name: 'Enable Cloud Sync' }).click();
+    // Without an account the line under the switch promises no syncing.
+    await expect(page.getByText('Sign in with Google above to sync: without your account nothing is copied.')).toBeVisible();
     await page.getByRole('button', { name: '🔄 Sync Now' }).click();
     await expect(page.getByRole('status')).toHaveText('❌ Sign in with Google first: the cloud copy belongs to your account.');
     await page.getByRole('button', { name: '🗑 Delete All Cloud Data' }).click();

@@ -5,6 +5,7 @@
 
 export { useCredentialStore, useStorage } from './backend';
 export { CREDENTIAL_SETTINGS, getSetting, getSettings, isCredentialSetting, setSetting, type CredentialSetting } from './settings';
+export { changeOf, onStoreChange, type StoreChange } from './changes';
 export { MESSAGE_CAP, clearMessages, getMessages, onMessagesCleared, prepareMessageSaves, saveMessage, searchHistory, type MessageRecord, type MessageRole } from './messages';
 export { getOnlineUsageToday, incrementOnlineUsage } from './usage';
 export { appendMemoryFile, deleteMemoryFile, getMemoryFile, listMemoryStoreFiles, setMemoryFile } from './memoryFiles';
