@@ -188,6 +188,20 @@ test.describe('chat screen', () => {
     expect(errors).toEqual([]);
   });
 
+  test('"Clear Chat History" in Settings empties the Chat tab at once, back to the welcome', async ({ page }) => {
+    await openChat(page, { cv_messages: JSON.stringify(history(4)) });
+    await expect(bubbles(page)).toHaveCount(4);
+    await page.getByRole('tab', { name: /Settings/ }).click();
+    await page.getByRole('button', { name: '🗑 Clear Chat History' }).click();
+    await page.getByRole('alertdialog', { name: 'Clear Chat History' }).getByRole('button', { name: 'Clear', exact: true }).click();
+    await page.getByRole('alertdialog', { name: 'Done' }).getByRole('button', { name: 'OK' }).click();
+    await page.getByRole('tab', { name: /Chat/ }).click();
+    await expect(page.getByText("👋 Hey! I'm Corvanta — your AI agent.")).toBeVisible();
+    await expect(bubbles(page)).toHaveCount(1);
+    await expect(page.getByText('old 3')).toHaveCount(0);
+    expect(await page.evaluate(() => localStorage.getItem('cv_messages'))).toBe('[]');
+  });
+
   test('an empty conversation shows the welcome and the starter chips; a chip sends its label', async ({ page }) => {
     proxy.answer(replyJson({ content: 'I can chat, remember and search.', model: 'gemini-2.5-flash', tokensUsed: 3 }));
     await openChat(page);

@@ -269,4 +269,35 @@ test.describe('profile card', () => {
     await expect(page.getByRole('dialog', { name: 'My Profile' })).toHaveCount(0);
     await expect(page.getByRole('button', { name: '👤 My Profile Card — tap to view & edit' })).toBeFocused();
   });
+
+  test('Escape with unsaved changes asks before discarding them, in the profile card and the personality editor', async ({ page }) => {
+    await openMemoryTab(page);
+    await page.getByRole('button', { name: '👤 My Profile Card — tap to view & edit' }).click();
+    const hobbies = page.getByRole('textbox', { name: '🎮 Hobbies' });
+    await hobbies.fill('chess');
+    await page.keyboard.press('Escape');
+    const question = page.getByRole('alertdialog', { name: 'Unsaved changes' });
+    await expect(question).toContainText('Discard changes?');
+    // Escape in the question (once it has the focus) keeps editing, like its cancel button.
+    await expect(question.getByRole('button', { name: 'Keep editing' })).toBeFocused();
+    await page.keyboard.press('Escape');
+    await expect(page.getByRole('alertdialog', { name: 'Unsaved changes' })).toHaveCount(0);
+    await expect(hobbies).toHaveValue('chess');
+    await page.keyboard.press('Escape');
+    await pressIn(page, 'Unsaved changes', 'Keep editing');
+    await expect(hobbies).toHaveValue('chess');
+    await page.keyboard.press('Escape');
+    await pressIn(page, 'Unsaved changes', 'Discard');
+    await expect(page.getByRole('dialog', { name: 'My Profile' })).toHaveCount(0);
+    expect(await storedValue(page, `${SET}profile_hobbies`)).toBeNull();
+
+    await page.getByRole('button', { name: /Personality How I behave/ }).click();
+    const name = page.getByRole('dialog', { name: 'Personality' }).getByRole('textbox', { name: '🏷 AI Name' });
+    await expect(name).toHaveValue('Corvanta');
+    await name.fill('Nova');
+    await page.keyboard.press('Escape');
+    await pressIn(page, 'Unsaved changes', 'Discard');
+    await expect(page.getByRole('dialog', { name: 'Personality' })).toHaveCount(0);
+    expect(await storedValue(page, `${SET}ai_name`)).toBeNull();
+  });
 });

@@ -125,6 +125,24 @@ test.describe('Memory screen', () => {
     await expect(page.getByRole('heading', { name: '🧠 Memory' })).toBeVisible();
   });
 
+  test('an empty file says what fills it, opens empty for editing and saves only what was typed', async ({ page }) => {
+    await openMemoryTab(page);
+    await page.getByRole('button', { name: /Habit Tracker/ }).click();
+    await expect(page.getByText('Nothing here yet. Nothing fills this area automatically: tap Edit to keep your own notes here.')).toBeVisible();
+    await page.getByRole('button', { name: 'Edit', exact: true }).click();
+    const input = page.getByRole('textbox', { name: 'Text of habits' });
+    await expect(input).toHaveValue('');
+    // Saved untouched, the file stays empty: no placeholder words go into it.
+    await page.getByRole('button', { name: 'Save', exact: true }).click();
+    await pressIn(page, '✅ Saved', 'OK');
+    expect(await storedValue(page, 'cv_settings_mem_habits')).toBe('');
+    await page.getByRole('button', { name: 'Edit', exact: true }).click();
+    await input.fill('runs at 7');
+    await page.getByRole('button', { name: 'Save', exact: true }).click();
+    await pressIn(page, '✅ Saved', 'OK');
+    expect(await storedValue(page, 'cv_settings_mem_habits')).toBe('runs at 7');
+  });
+
   test('a refused save keeps the typed text and says why', async ({ page }) => {
     await openMemoryTab(page, { files: { habits: 'runs' } });
     await page.getByRole('button', { name: /Habit Tracker/ }).click();
@@ -169,7 +187,7 @@ test.describe('Memory screen', () => {
     await expect(page.getByRole('alertdialog', { name: 'Empty' })).toContainText('No digest yet. It builds as you chat throughout the day.');
     await pressIn(page, 'Empty', 'OK');
     await page.getByRole('button', { name: /Timeline/ }).click();
-    await expect(page.getByRole('alertdialog', { name: 'Empty' })).toContainText("No timeline files yet. They'll appear as you chat more.");
+    await expect(page.getByRole('alertdialog', { name: 'Empty' })).toContainText('No timeline files yet. Nothing creates them automatically.');
     await pressIn(page, 'Empty', 'OK');
     await page.getByRole('button', { name: /Knowledge Graph/ }).click();
     await expect(page.getByText('(empty)')).toBeVisible();

@@ -113,6 +113,8 @@ test.describe('settings page', () => {
   test('all blank: only the switch and the model are stored, and "✅ Saved" says so', async ({ page }) => {
     await openSettings(page);
     await page.getByRole('switch', { name: 'Prefer online AI' }).click();
+    // The switch is stored as it is turned, so routing follows it before any save.
+    await expect.poll(() => page.evaluate(() => localStorage.getItem('cv_settings_prefer_online'))).toBe('true');
     await page.getByRole('button', { name: '🔑 Save & Verify Keys' }).click();
     await expectDialog(page, '✅ Saved', 'Settings saved. Add an API key to enable online AI.');
     expect(await page.evaluate(() => [localStorage.getItem('cv_settings_prefer_online'), localStorage.getItem('cv_settings_selected_model')])).toEqual(['true', 'auto']);
@@ -320,6 +322,8 @@ test.describe('backup, restore and chat export', () => {
   test('signed out, Sync Now and Delete All Cloud Data say that signing in comes first', async ({ page }) => {
     await openSettings(page);
     await page.getByRole('switch', { name: 'Enable Cloud Sync' }).click();
+    // Without an account the line under the switch promises no syncing.
+    await expect(page.getByText('Sign in with Google above to sync: without your account nothing is copied.')).toBeVisible();
     await page.getByRole('button', { name: '🔄 Sync Now' }).click();
     await expect(page.getByRole('status')).toHaveText('❌ Sign in with Google first: the cloud copy belongs to your account.');
     await page.getByRole('button', { name: '🗑 Delete All Cloud Data' }).click();

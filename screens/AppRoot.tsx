@@ -2,6 +2,7 @@
 // or the tabbed frame, with the one dialog host above both. While start-up
 // runs it draws only the empty dark container.
 import { useCallback, useEffect, useState } from 'preact/hooks';
+import { startAutoSync } from '../services/account/autoSync';
 import { setSetting } from '../storage/sqlite';
 import { AccountProvider } from './accountContext';
 import { lazyScreen } from './frame/lazyScreen';
@@ -24,6 +25,11 @@ export function AppRoot() {
     return () => {
       live = false;
     };
+  }, []);
+  // Copies changes to the cloud while sync is on and an account is signed in; idle otherwise.
+  useEffect(() => {
+    const autoSync = startAutoSync();
+    return () => autoSync.stop();
   }, []);
 
   const completeOnboarding = useCallback(async () => {

@@ -40,11 +40,38 @@ export function readKey(key: string): string | null {
   return getStorage().getItem(key);
 }
 
+type WriteListener = (key: string) => void;
+const writeListeners = new Set<WriteListener>();
+
+/**
+ * Calls the listener with the key of every write and removal that took
+ * effect (after it, on the same turn); returns the operation that ends it.
+ * Listeners must be quick: they run inside every store write.
+ */
+export function onKeyWritten(listener: WriteListener): () => void {
+  writeListeners.add(listener);
+  return () => {
+    writeListeners.delete(listener);
+  };
+}
+
+function written(key: string): void {
+  for (const listener of writeListeners) {
+    try {
+      listener(key);
+    } catch (error) {
+      // The write itself succeeded; a listener's fault is its own.
+      console.warn('[Store] A write listener failed:', failureText(error));
+    }
+  }
+}
+
 /** Writes one key in one step. A refused write throws and leaves the key's old value. */
 export function writeKey(key: string, value: string): void {
   const storage = getStorage();
   try {
     storage.setItem(key, value);
+    written(key);
   } catch (error) {
     if (isQuotaError(error)) {
       throw new Failure('refused', `Local storage is full: could not save ${key} (${value.length} characters)`, { provider: 'store', cause: error });
@@ -56,6 +83,7 @@ export function writeKey(key: string, value: string): void {
 export function removeKey(key: string): void {
   try {
     getStorage().removeItem(key);
+    written(key);
   } catch (error) {
     throw new Error(`Could not remove ${key} from local storage: ${failureText(error)}`, { cause: error });
   }

@@ -54,10 +54,32 @@ export async function getMessages(limit?: number): Promise<MessageRecord[]> {
   return newestFirst(readMessages(), normalizeLimit(limit, 50));
 }
 
+type ClearListener = () => void;
+const clearListeners = new Set<ClearListener>();
+
+/**
+ * Calls the listener each time the history is cleared, so a conversation on
+ * screen can empty at once; returns the operation that ends the subscription.
+ */
+export function onMessagesCleared(listener: ClearListener): () => void {
+  clearListeners.add(listener);
+  return () => {
+    clearListeners.delete(listener);
+  };
+}
+
 /** Empties the history, and the answers cached from it, which would otherwise outlive it. */
 export async function clearMessages(): Promise<void> {
   writeList(MESSAGES_KEY, []);
   clearResponseCache();
+  for (const listener of [...clearListeners]) {
+    try {
+      listener();
+    } catch (error) {
+      // The history is cleared either way; a listener's fault is its own.
+      console.warn('[Store] A listener of the cleared history failed:', error);
+    }
+  }
 }
 
 /**

@@ -5,11 +5,13 @@
 
 export { useCredentialStore, useStorage } from './backend';
 export { CREDENTIAL_SETTINGS, getSetting, getSettings, isCredentialSetting, setSetting, type CredentialSetting } from './settings';
+export { changeOf, onStoreChange, type StoreChange } from './changes';
 export {
   MESSAGE_CAP,
   clearMessages,
   getMessages,
   indexMessageFTS,
+  onMessagesCleared,
   prepareMessageSaves,
   saveMessage,
   searchHistory,

@@ -4,7 +4,9 @@ import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { openTab, useTabFocused } from '../frame/navigation';
 import { ChatHeader } from './ChatHeader';
 import { ConversationEntries } from './ConversationEntries';
+import { onMessagesCleared } from '../../storage/sqlite';
 import { createChatSession, type ChatSession } from './chatSession';
+import { showClearedConversation } from './chatState';
 import type { DisplayMessage } from '../../services/conversation/answer/entries';
 import { InputBar } from './InputBar';
 import { loadMarkdown } from './markdownLoader';
@@ -104,6 +106,8 @@ export function ChatScreen() {
     void session.start();
   }, [session]);
   useFocusRefresh(session);
+  // "Clear Chat History" in Settings empties this conversation at once, not at the next start.
+  useEffect(() => onMessagesCleared(() => showClearedConversation(state)), [state]);
 
   const messages = state.messages.value;
   const loading = state.loading.value;

@@ -3,6 +3,7 @@
 import { batch, signal, type Signal } from '@preact/signals';
 import type { DisplayMessage, ModeIndicator } from '../../services/conversation/answer/entries';
 import type { StoredCredentials } from '../../services/conversation/answer/onlineChoice';
+import { welcomeEntry } from './welcome';
 
 export type { ModeIndicator };
 
@@ -53,5 +54,13 @@ export function appendEntry(state: ChatState, entry: DisplayMessage): void {
   batch(() => {
     state.live.value = null;
     state.messages.value = [...state.messages.value, entry];
+  });
+}
+
+/** The history was cleared: the conversation starts again from the welcome entry. */
+export function showClearedConversation(state: ChatState): void {
+  batch(() => {
+    state.live.value = null;
+    state.messages.value = [welcomeEntry()];
   });
 }

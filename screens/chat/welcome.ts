@@ -1,5 +1,7 @@
 // The first entry of an empty conversation. It is never stored, so it shows
-// again at every start until the first message has been saved.
+// again at every start until the first message has been saved. It names
+// only what this app does; camera and voice belong to the mobile app, as the
+// 📎 and 🎤 buttons say.
 import { assistantEntry, type DisplayMessage } from '../../services/conversation/answer/entries';
 
 export const WELCOME_TEXT = `👋 Hey! I'm Corvanta — your AI agent.
@@ -8,8 +10,7 @@ What I can do:
 • Ask me anything
 • "Remember..." — save to memory
 • "Search..." — web search
-• 📸 Camera — scan documents
-• 🎤 Mic — speak instead of typing
+• 📸 Camera and 🎤 voice — in the mobile app
 
 🔒 Your data stays on this device.
 🌍 Write in any language!`;

@@ -2,6 +2,7 @@
 // in place; MEMORY.md in reading mode is the memory list.
 import { useEffect, useRef } from 'preact/hooks';
 import { MEMORY_FILE } from '../../services/memory/memory';
+import { EMPTY_TEXT, emptyFileText } from './areas';
 import { memoryListRows } from './memoryEntries';
 import type { FileView, MemoryScreenState } from './memoryScreenState';
 
@@ -22,6 +23,7 @@ function MemoryList({ state, text }: { state: MemoryScreenState; text: string })
           </li>
         ))}
       </ul>
+      {text.trim() === '' ? <p class="cv-memory-other">{EMPTY_TEXT}</p> : null}
       {others.map((line, index) => (
         <p key={index} class="cv-memory-other">
           {line}
@@ -73,7 +75,7 @@ export function FileViewPanel({ state, view }: { state: MemoryScreenState; view:
         <MemoryList state={state} text={view.text} />
       ) : (
         <div class="cv-memory-body" tabIndex={0} aria-label={`Text of ${view.name}`}>
-          <pre class="cv-memory-text">{view.text}</pre>
+          <pre class="cv-memory-text">{view.text === '' ? emptyFileText(view.name) : view.text}</pre>
         </div>
       )}
     </section>

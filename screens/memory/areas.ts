@@ -38,3 +38,18 @@ export function areaTarget(area: MemoryArea): AreaTarget {
   if (area.isDir) return { kind: 'derived', keyword: area.dirName ?? '' };
   return { kind: 'file', name: area.file ?? '' };
 }
+
+/** What the reading view shows for an empty file. */
+export const EMPTY_TEXT = '(empty)';
+
+/**
+ * Areas that nothing in the app writes: their files hold only what the user
+ * saves there, and the empty view says so instead of promising more.
+ */
+export const USER_NOTES_ONLY = 'Nothing here yet. Nothing fills this area automatically: tap Edit to keep your own notes here.';
+const NOTES_ONLY_FILES = new Set(['grounding', 'proactive', 'habits', 'emotions', 'consolidation', 'sync']);
+
+/** The words shown in place of an empty file's text. */
+export function emptyFileText(name: string): string {
+  return NOTES_ONLY_FILES.has(name) ? USER_NOTES_ONLY : EMPTY_TEXT;
+}

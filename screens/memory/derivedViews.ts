@@ -58,6 +58,15 @@ export function digestText(stats: RawLogStats): string {
   ].join('\n');
 }
 
+/** Folders that nothing in the app writes into: only files the user saves there appear. */
+const NOTES_ONLY_FOLDERS = new Set(['timeline']);
+
+function emptyFolderMessage(keyword: string): string {
+  return NOTES_ONLY_FOLDERS.has(keyword)
+    ? `No ${keyword} files yet. Nothing creates them automatically.`
+    : `No ${keyword} files yet. They'll appear as you chat more.`;
+}
+
 async function compose(keyword: string, sources: DerivedSources): Promise<Composed> {
   switch (keyword) {
     case 'daily': {
@@ -81,7 +90,7 @@ async function compose(keyword: string, sources: DerivedSources): Promise<Compos
     }
     default: {
       const names = (await sources.listMemoryFiles()).filter((name) => name === keyword || name.startsWith(`${keyword}/`));
-      if (names.length === 0) return { kind: 'empty', message: `No ${keyword} files yet. They'll appear as you chat more.` };
+      if (names.length === 0) return { kind: 'empty', message: emptyFolderMessage(keyword) };
       return { kind: 'folder', prefix: keyword, names };
     }
   }

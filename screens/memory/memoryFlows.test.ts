@@ -96,15 +96,15 @@ describe('memory list', () => {
 });
 
 describe('file views', () => {
-  it('an absent file shows "(empty)"; Back after typing asks, Keep editing keeps the text', async () => {
+  it('an absent file opens with no text; Back after typing asks, Keep editing keeps the text', async () => {
     const s = screen();
     await s.openArea(area('Knowledge Graph'));
-    expect(s.file.value).toMatchObject({ name: 'graph.json', text: '(empty)', editing: false });
+    expect(s.file.value).toMatchObject({ name: 'graph.json', text: '', editing: false });
     s.edit();
-    s.setText('(empty)!');
+    s.setText('{}');
     s.back();
     await fake.press('Unsaved changes', 'Keep editing');
-    expect(s.file.value?.text).toBe('(empty)!');
+    expect(s.file.value?.text).toBe('{}');
     s.back();
     await fake.press('Unsaved changes', 'Discard');
     expect(s.file.value).toBeNull();

@@ -103,7 +103,7 @@ describe('composed views', () => {
     ['raw', 'No conversations logged today yet. Start chatting!'],
     ['facts', "No facts extracted yet. Chat more and I'll learn!"],
     ['digests', 'No digest yet. It builds as you chat throughout the day.'],
-    ['timeline', "No timeline files yet. They'll appear as you chat more."],
+    ['timeline', 'No timeline files yet. Nothing creates them automatically.'],
   ])('"%s" with nothing to show alerts', async (keyword, message) => {
     const raw = [entry({ facts: [] })];
     expect(await composeDerived(keyword, sources({ getTodayRaw: () => Promise.resolve(keyword === 'raw' ? [] : raw), listMemoryFiles: () => Promise.resolve(['timelines', 'timeline.md']) }))).toEqual({

@@ -14,7 +14,6 @@ import { failureText } from '../../platform/failure';
 import { withoutLine, type EntryRow } from './memoryEntries';
 import { saveTextFile, type SaveOutcome } from '../../platform/files';
 
-export const EMPTY_TEXT = '(empty)';
 
 export interface MemoryStats {
   messages: number;
@@ -24,6 +23,7 @@ export interface MemoryStats {
 
 export interface FileView {
   name: string;
+  /** The file's own text: an empty file is the empty text here, and only the reading view says so in words. */
   text: string;
   /** What was last read or saved; the view has unsaved changes while `text` differs. */
   baseline: string;
@@ -66,10 +66,6 @@ export function hasUnsavedChanges(view: FileView | null): boolean {
   return view !== null && view.text !== view.baseline;
 }
 
-function shown(text: string): string {
-  return text === '' ? EMPTY_TEXT : text;
-}
-
 export function createMemoryScreen(ui: ScreenUi, deps: MemoryDeps = storeDeps) {
   const stats = signal<MemoryStats>({ messages: 0, facts: 0, entities: 0 });
   const folder = signal<FolderView | null>(null);
@@ -106,7 +102,7 @@ export function createMemoryScreen(ui: ScreenUi, deps: MemoryDeps = storeDeps) {
       ui.alert('Error', 'Could not read file');
       return;
     }
-    showFile(name, text, shown(text));
+    showFile(name, text, text);
   }
 
   async function openDerived(keyword: string): Promise<void> {
@@ -196,7 +192,7 @@ export function createMemoryScreen(ui: ScreenUi, deps: MemoryDeps = storeDeps) {
       const fresh = await deps.readFile(MEMORY_FILE);
       const result = withoutLine(fresh, entry.line);
       if (result !== fresh) await deps.writeFile(MEMORY_FILE, result);
-      if (file.value?.name === MEMORY_FILE) showFile(MEMORY_FILE, result, shown(result));
+      if (file.value?.name === MEMORY_FILE) showFile(MEMORY_FILE, result, result);
     } catch (error) {
       ui.alert('Error', failureText(error, 'Unknown error'));
     }
@@ -224,7 +220,7 @@ export function createMemoryScreen(ui: ScreenUi, deps: MemoryDeps = storeDeps) {
   async function showMemoryList(): Promise<void> {
     try {
       const text = await deps.readFile(MEMORY_FILE);
-      showFile(MEMORY_FILE, text, shown(text));
+      showFile(MEMORY_FILE, text, text);
     } catch {
       ui.alert('Error', 'Could not read file');
     }

@@ -1,8 +1,9 @@
 // The personality editor: four tabs over the assistant's name, avatar, style,
 // personas and custom instructions. It reads its values afresh each time it
-// opens; "← Back" drops what was not saved.
+// opens; "← Back" drops what was not saved; Escape asks first.
 import { useEffect, useMemo } from 'preact/hooks';
 import { EditorHeader, FloatingSave } from '../ui/EditorParts';
+import { useUnsavedGuard } from '../ui/EditorSheet';
 import { pageUi } from '../ui/screenUi';
 import { AvatarTab } from './AvatarTab';
 import { BehaviorTab } from './BehaviorTab';
@@ -23,6 +24,7 @@ export function PersonalityEditor({ onClose }: { onClose: () => void }) {
   useEffect(() => {
     void editor.load();
   }, [editor]);
+  useUnsavedGuard(() => editor.unsaved.value);
   const selected = editor.tab.value;
   const save = () => void editor.save();
   const onTabKey = (event: KeyboardEvent) => {

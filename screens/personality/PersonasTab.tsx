@@ -64,7 +64,7 @@ export function PersonasTab({ editor }: { editor: PersonalityEditorState }) {
         {editor.customs.value.map(custom)}
       </ul>
       <DashedButton onPress={editor.createPersona}>➕ Create Custom Persona</DashedButton>
-      <p class="cv-editor-hint">Long press any custom persona to delete</p>
+      <p class="cv-editor-hint">Swipe a custom persona left (or press its 🗑) to delete it</p>
     </>
   );
 }

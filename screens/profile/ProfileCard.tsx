@@ -1,8 +1,9 @@
 // The profile card: thirteen questions about the user, how many are
 // answered, and free notes. It reads its values afresh each time it opens;
-// "← Back" drops what was not saved.
+// "← Back" drops what was not saved; Escape asks first.
 import { useEffect, useMemo } from 'preact/hooks';
 import { DashedButton, EditorHeader, FloatingSave } from '../ui/EditorParts';
+import { useUnsavedGuard } from '../ui/EditorSheet';
 import { pageUi } from '../ui/screenUi';
 import { PROFILE_FIELDS, PROFILE_SECTIONS, filledCount } from './profileFields';
 import { createProfileCard } from './profileState';
@@ -13,6 +14,7 @@ export function ProfileCard({ onClose }: { onClose: () => void }) {
   useEffect(() => {
     void card.load();
   }, [card]);
+  useUnsavedGuard(() => card.unsaved.value);
   const values = card.values.value;
   const total = PROFILE_FIELDS.length;
   const filled = filledCount(values);

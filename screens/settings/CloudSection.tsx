@@ -9,6 +9,10 @@ import { deleteAllCloudData, syncNow } from './cloudActions';
 import { Field, Hint, Section, Switch } from './parts';
 import { storeSyncSwitch, type SettingsState } from './settingsState';
 
+export const SYNC_LINE = '✅ Syncing via Corvanta Cloud (Supabase). Automatic & encrypted.';
+/** Without an account nothing is copied, automatically or otherwise. */
+export const SYNC_NEEDS_ACCOUNT = 'Sign in with Google above to sync: without your account nothing is copied.';
+
 export function CloudSection({ state }: { state: SettingsState }) {
   const [syncing, setSyncing] = useState(false);
   const [customOpen, setCustomOpen] = useState(false);
@@ -59,7 +63,7 @@ export function CloudSection({ state }: { state: SettingsState }) {
       <Switch label="Enable Cloud Sync" checked={enabled} onChange={toggle} />
       {enabled ? (
         <>
-          <p class="cv-sync-line">✅ Syncing via Corvanta Cloud (Supabase). Automatic & encrypted.</p>
+          <p class="cv-sync-line">{state.signedInEmail.value === null ? SYNC_NEEDS_ACCOUNT : SYNC_LINE}</p>
           <button type="button" class="cv-button cv-button-blue" disabled={syncing} onClick={() => void runSync()}>
             {syncing ? '🔄 Syncing...' : '🔄 Sync Now'}
           </button>

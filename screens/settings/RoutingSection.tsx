@@ -1,5 +1,6 @@
 // "🧠 AI Routing": the "Prefer online AI" switch and the model options,
-// whose availability follows the key fields as typed.
+// whose availability follows the key fields as typed. Both are stored the
+// moment they change.
 import { failureText } from '../../platform/failure';
 import { setSetting } from '../../storage/sqlite';
 import { modelOptions } from './modelOptions';
@@ -12,9 +13,16 @@ export function RoutingSection({ state }: { state: SettingsState }) {
     state.chosenModel.value = id;
     setSetting('selected_model', id).catch((error: unknown) => console.warn('[Settings] Could not store the model choice:', failureText(error)));
   };
+  // Stored at once, like the model choice: routing reads it for the next message.
+  const preferOnline = (next: boolean) => {
+    state.preferOnline.value = next;
+    setSetting('prefer_online', next ? 'true' : 'false').catch((error: unknown) =>
+      console.warn('[Settings] Could not store "Prefer online AI":', failureText(error)),
+    );
+  };
   return (
     <Section title="🧠 AI Routing">
-      <Switch label="Prefer online AI" checked={state.preferOnline.value} onChange={(next) => (state.preferOnline.value = next)} />
+      <Switch label="Prefer online AI" checked={state.preferOnline.value} onChange={preferOnline} />
       <Hint>When on, always uses online AI (Claude/GPT) for answers. When off, simple questions go to local AI.</Hint>
       <p id="cv-model-label" class="cv-label" style={{ marginTop: 16 }}>
         🧠 Model

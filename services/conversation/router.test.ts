@@ -63,6 +63,28 @@ describe('routeMessage: decision table', () => {
     expect('warning' in route).toBe(warning !== undefined);
   });
 
+  describe('with the "Prefer online AI" switch on', () => {
+    test.each<[string, RoutePreference, boolean, boolean, string, 'local' | 'online', string]>([
+      ['a simple text that would go local goes online', 'auto', true, true, 'hello there', 'online', 'User preference: online'],
+      ['without a local path it is online for the same reason', 'auto', false, true, 'hello there', 'online', 'User preference: online'],
+      ['with the network down a local path still answers', 'auto', true, false, 'hello there', 'local', 'No internet — using offline AI'],
+      ['with the network down and no local path the offline handler answers', 'auto', false, false, 'hello', 'local', 'No internet connection'],
+      ["the caller's own local preference wins", 'local', true, true, 'hello there', 'local', 'User preference: local only'],
+    ])('%s', async (_name, userPreference, hasLocalModel, online, text, model, reason) => {
+      await setSetting('prefer_online', 'true');
+      setOnline(online);
+      const route = await routeMessage(text, { userPreference, hasLocalModel });
+      expect([route.model, route.reason]).toEqual([model, reason]);
+    });
+
+    test('turned off again, simple texts go local', async () => {
+      await setSetting('prefer_online', 'false');
+      setOnline(true);
+      const route = await routeMessage('hello there', { userPreference: 'auto', hasLocalModel: true });
+      expect([route.model, route.reason]).toEqual(['local', 'Simple query → offline AI (free & fast)']);
+    });
+  });
+
   test('carries the grounding result and the health after the check', async () => {
     setOnline(true);
     const route = await routeMessage('fix the crash', { userPreference: 'auto', hasLocalModel: false });

@@ -3,6 +3,7 @@
 // online route (providers and hosted proxy). Every message first runs the
 // grounding check, whose result travels with the route.
 import { getSessionHealth, groundBeforeAction, type GroundingResult, type SessionHealth } from './grounding';
+import { getSetting } from '../../storage/sqlite';
 import { currentNetworkState as fetchNetworkState } from './network';
 import { isPrivateServerActive } from './privateServer';
 import { isReady as isOnDeviceModelReady } from './webllm';
@@ -117,6 +118,8 @@ async function decide(text: string, preference: RoutePreference, localAvailable:
           warning: 'No internet and no local model. Download the model in Settings for offline use.',
         };
   }
+  // The user's "Prefer online AI" switch: with a network, nothing goes local.
+  if ((await getSetting('prefer_online')) === 'true') return { model: 'online', reason: 'User preference: online' };
   if (!localAvailable) return { model: 'online', reason: 'No local model — using online AI' };
   if (isComplex(text)) return { model: 'online', reason: 'Complex query → online AI' };
   return { model: 'local', reason: 'Simple query → offline AI (free & fast)' };
