@@ -10,16 +10,12 @@ import {
   getCustomPersonas,
   getMemoryFile,
   getOnlineUsageToday,
-  getQueueCount,
-  getQueuedMessages,
   getRawLogStats,
   getTodayRawLog,
   incrementOnlineUsage,
   indexMessageFTS,
   initDatabase,
   listMemoryStoreFiles,
-  markQueueProcessed,
-  queueOfflineMessage,
   saveCustomPersona,
   setMemoryFile,
   setSetting,
@@ -181,11 +177,10 @@ describe('raw log', () => {
   });
 });
 
-test('the cache, index and queue keep nothing and give their fixed results', async () => {
+test('the cache and index keep nothing and give their fixed results', async () => {
   await initDatabase();
   await cacheResponse('q', 'a', 'm');
   await indexMessageFTS('text');
-  await markQueueProcessed(1, 'done');
-  expect([await findCachedResponse('q'), await queueOfflineMessage('q'), await getQueuedMessages(), await getQueueCount()]).toEqual([null, 0, [], 0]);
+  expect(await findCachedResponse('q')).toBeNull();
   expect(store.storage.length).toBe(0);
 });

@@ -18,17 +18,8 @@ export {
   type RawLogType,
 } from './rawLogStore';
 export { deleteCustomPersona, getCustomPersonas, saveCustomPersona, type PersonaRecord } from './personas';
-export {
-  cacheResponse,
-  findCachedResponse,
-  getQueueCount,
-  getQueuedMessages,
-  indexMessageFTS,
-  markQueueProcessed,
-  queueOfflineMessage,
-  type CachedResponse,
-  type QueuedMessage,
-} from './fixedResults';
+export { cacheResponse, findCachedResponse, indexMessageFTS, type CachedResponse } from './fixedResults';
+export { getQueueCount, getQueuedMessages, markQueueProcessed, queueOfflineMessage, type QueuedMessage } from './offlineQueue';
 
 /** Prepares the store. Local storage needs no preparation; callers still call it first. */
 export function initDatabase(): Promise<void> {

@@ -6,7 +6,7 @@
 // answers there now (a web page, a 404, a reply that is no model list) the
 // conversation, with the memory and profile in its prompt, is not sent.
 import { hasNativeShell } from '../../platform/bridge';
-import { errorText } from '../../platform/errorText';
+import { failureText as errorText } from '../../platform/failure';
 import { invoke } from '../../platform/invoke';
 import { fetchText } from '../http/outsideFetch';
 import { textAt } from '../http/replyFields';
