@@ -8,15 +8,10 @@ import {
   getCustomPersonas,
   getMemoryFile,
   getOnlineUsageToday,
-  getQueueCount,
-  getQueuedMessages,
   getRawLogStats,
   getTodayRawLog,
   incrementOnlineUsage,
-  initDatabase,
   listMemoryStoreFiles,
-  markQueueProcessed,
-  queueOfflineMessage,
   saveCustomPersona,
   setMemoryFile,
   setSetting,
@@ -176,11 +171,4 @@ describe('raw log', () => {
       expect(await getRawLogStats(date)).toEqual({ messages: 0, aiResponses: 0, totalTokens: 0, avgResponseMs: 0, topIntents: {} });
     }
   });
-});
-
-test('the queue keeps nothing and gives its fixed results', async () => {
-  await initDatabase();
-  await markQueueProcessed(1, 'done');
-  expect([await queueOfflineMessage('q'), await getQueuedMessages(), await getQueueCount()]).toEqual([0, [], 0]);
-  expect(store.storage.length).toBe(0);
 });

@@ -32,7 +32,7 @@ export {
   type RawLogType,
 } from './rawLogStore';
 export { deleteCustomPersona, getCustomPersonas, saveCustomPersona, type PersonaRecord } from './personas';
-export { getQueueCount, getQueuedMessages, markQueueProcessed, queueOfflineMessage, type QueuedMessage } from './fixedResults';
+export { getQueueCount, getQueuedMessages, markQueueProcessed, queueOfflineMessage, type QueuedMessage } from './offlineQueue';
 
 /** Prepares the store. Local storage needs no preparation; callers still call it first. */
 export function initDatabase(): Promise<void> {

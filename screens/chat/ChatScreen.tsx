@@ -12,6 +12,7 @@ import { InputBar } from './InputBar';
 import { loadMarkdown } from './markdownLoader';
 import { ModeStrip } from './ModeStrip';
 import { OfflineBanner } from './OfflineBanner';
+import { QueuedQuestions } from './QueuedQuestions';
 import { afterReveals, beginReveal, fitInFrame } from './reveal';
 import { StarterChips } from './StarterChips';
 import './chat.css';
@@ -104,6 +105,7 @@ export function ChatScreen() {
   useEffect(() => {
     void loadMarkdown();
     void session.start();
+    return () => session.dispose();
   }, [session]);
   useFocusRefresh(session);
   // "Clear Chat History" in Settings empties this conversation at once, not at the next start.
@@ -117,12 +119,13 @@ export function ChatScreen() {
 
   return (
     <div class="cv-chat">
-      <OfflineBanner />
+      <OfflineBanner queued={state.queued.value.length} />
       <ModeStrip mode={state.mode.value} />
       <ChatHeader loading={loading} statusLabel={state.statusLabel.value} localBadge={state.localBadge.value} />
       <div ref={list} class="cv-message-list" role="log" aria-label="Conversation" tabIndex={0}>
         <ConversationEntries messages={messages} from={from} live={state.live} list={list} loading={loading} />
       </div>
+      <QueuedQuestions queued={state.queued.value} onCancel={(id) => void session.cancelQueued(id)} />
       {messages.length <= 1 && !loading && <StarterChips onSend={send} />}
       <InputBar loading={loading} onSend={send} onTyping={() => session.prepareToSend()} onStop={() => session.stop()} onCamera={() => void session.scanDocument()} onOpenTab={openTab} />
     </div>

@@ -7,11 +7,13 @@ import { configureServices } from '../../platform/config';
 import { setClock, setFixedClock } from '../../platform/clock';
 import { configureRequestTimeouts } from '../../services/http/requestTimeouts';
 import { SYSTEM_PROMPT } from '../../services/conversation/prompt';
+import type { NetworkPage } from '../../services/conversation/network';
 import { loadModel, setEngineFactory, unload, type ChatEngine, type CompletionRequest } from '../../services/conversation/webllm';
 import {
   getMemoryFile,
   getMessages,
   getOnlineUsageToday,
+  getQueuedMessages,
   getSetting,
   getTodayRawLog,
   incrementOnlineUsage,
@@ -436,6 +438,126 @@ describe('queue', () => {
     if (expected) await vi.waitFor(async () => expect(await getMemoryFile('proactive-state.json')).not.toBe(''));
     else expect(await getMemoryFile('proactive-state.json')).toBe('');
     expect(session.state.onlineCount.value).toBe(count + 1);
+  });
+});
+
+describe('questions queued offline', () => {
+  /** A page whose connection the test switches; the router reads the same navigator. */
+  function switchableNetwork(online: boolean) {
+    const listeners = new Set<() => void>();
+    const navigator = { onLine: online, platform: 'Linux x86_64' };
+    vi.stubGlobal('navigator', navigator);
+    const page: NetworkPage = {
+      navigator,
+      addEventListener: (_type, listener) => void listeners.add(listener),
+      removeEventListener: (_type, listener) => void listeners.delete(listener),
+    };
+    return {
+      page,
+      set(on: boolean) {
+        navigator.onLine = on;
+        for (const listener of [...listeners]) listener();
+      },
+    };
+  }
+
+  async function sessionOn(page: NetworkPage): Promise<ChatSession> {
+    const session = createChatSession({ platformName: () => 'Linux x86_64', networkPage: page });
+    await session.start();
+    return session;
+  }
+
+  const queuedTexts = (session: ChatSession) => session.state.queued.value.map((q) => q.message);
+  const askedOfProxy = () => chatRequests(proxy, '/api/chat').map((r) => lastOf(bodyOf(r).messages).content);
+
+  /** Waits until the proxy was asked `count` times and everything it started is done. */
+  async function answered(session: ChatSession, count: number): Promise<DisplayMessage[]> {
+    await vi.waitFor(() => expect(chatRequests(proxy, '/api/chat').length).toBe(count));
+    await session.whenIdle();
+    return session.state.messages.value;
+  }
+
+  test('are shown as queued, then answered once each, in order, when the network returns', async () => {
+    proxy.answer((request, response) => void replyJson({ ...PROXY_ANSWER, content: `answer to ${lastOf(bodyOf(request).messages).content}` })(request, response));
+    const network = switchableNetwork(false);
+    const session = await sessionOn(network.page);
+    await ask(session, 'what is the weather in Lisbon');
+    await ask(session, 'explain quantum physics');
+    expect(queuedTexts(session)).toEqual(['what is the weather in Lisbon', 'explain quantum physics']);
+    // The second finds itself in the history; its answer says it is queued, and it is.
+    expect(lastOf(session.state.messages.value).content).toContain('_Your question is queued and will be answered when back online._');
+    expect(proxy.requests).toHaveLength(0);
+
+    // The network event and a focus refresh both ask: each question is still answered once.
+    network.set(true);
+    await session.refresh();
+    const list = await answered(session, 2);
+    expect(askedOfProxy()).toEqual(['what is the weather in Lisbon', 'explain quantum physics']);
+    expect(list.slice(-3).map((m) => m.content)).toEqual([
+      '🌐 **Back online!** Processing 2 queued questions...',
+      'answer to what is the weather in Lisbon',
+      'answer to explain quantum physics',
+    ]);
+    expect(queuedTexts(session)).toEqual([]);
+    expect(await getQueuedMessages()).toEqual([]);
+    const entries = JSON.parse(store.storage.getItem('cv_offline_queue')!) as { status: string }[];
+    expect(entries.map((e) => e.status)).toEqual(['resubmitted', 'resubmitted']);
+    session.dispose();
+  });
+
+  test('survive a restart: the next session shows them and answers them at start when online', async () => {
+    const offline = switchableNetwork(false);
+    const first = await sessionOn(offline.page);
+    await ask(first, 'how tall is Everest');
+    first.dispose();
+
+    const online = switchableNetwork(true);
+    const second = createChatSession({ platformName: () => 'Linux x86_64', networkPage: online.page });
+    await second.start();
+    const list = await answered(second, 1);
+    expect(askedOfProxy()).toEqual(['how tall is Everest']);
+    expect(lastOf(list).content).toBe('From the proxy.');
+    expect(queuedTexts(second)).toEqual([]);
+    second.dispose();
+  });
+
+  test('a restart while still offline shows them queued and answers nothing', async () => {
+    const network = switchableNetwork(false);
+    const first = await sessionOn(network.page);
+    await ask(first, 'how tall is Everest');
+    first.dispose();
+    const second = await sessionOn(network.page);
+    expect(queuedTexts(second)).toEqual(['how tall is Everest']);
+    second.dispose();
+  });
+
+  test('a cancelled question is not answered; the others still are', async () => {
+    const network = switchableNetwork(false);
+    const session = await sessionOn(network.page);
+    await ask(session, 'what is the weather in Lisbon');
+    await ask(session, 'how tall is Everest');
+    await session.cancelQueued(session.state.queued.value[0]!.id);
+    expect(queuedTexts(session)).toEqual(['how tall is Everest']);
+    network.set(true);
+    await answered(session, 1);
+    expect(askedOfProxy()).toEqual(['how tall is Everest']);
+    expect(lastOf(session.state.messages.value).content).toBe('From the proxy.');
+    session.dispose();
+  });
+
+  test('an answer that fails when resubmitted shows the error entry, stored; the question is not silently dropped', async () => {
+    proxy.answer(replyJson({ error: 'boom' }, 500));
+    const network = switchableNetwork(false);
+    const session = await sessionOn(network.page);
+    await ask(session, 'how tall is Everest');
+    network.set(true);
+    const list = await answered(session, 1);
+    const error = lastOf(list);
+    expect(error.id).toMatch(/^msg_\d+_err$/);
+    expect(error.content.startsWith('⚠️ ')).toBe(true);
+    expect(lastOf(await stored())).toMatchObject({ role: 'assistant', content: error.content, model: 'error' });
+    expect([session.state.busy, session.state.loading.value]).toEqual([false, false]);
+    session.dispose();
   });
 });
 

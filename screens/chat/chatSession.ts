@@ -5,7 +5,7 @@
 // and the user's stop. Views read the signals.
 import { isoNow, nowMs } from '../../platform/clock';
 import { failureText } from '../../platform/failure';
-import { currentNetworkState as readNetwork } from '../../services/conversation/network';
+import { currentNetworkState as readNetwork, watchNetworkState, type NetworkPage } from '../../services/conversation/network';
 import { loadKnowledge, syncKnowledge } from '../../services/knowledge/knowledge';
 import { ensureMemoryDir } from '../../services/memory/memory';
 import {
@@ -51,11 +51,17 @@ export interface ChatSession {
   whenIdle(): Promise<void>;
   /** The "Scan Document" quick command. */
   scanDocument(): Promise<void>;
+  /** Takes a question out of the offline queue before it is answered. */
+  cancelQueued(id: number): Promise<void>;
+  /** Stops following the network. */
+  dispose(): void;
 }
 
 export interface ChatSessionOptions {
   /** The web view's platform name, for the setup guide. */
   platformName?: () => string;
+  /** Where network changes are heard (tests hand in their own); the page's by default. */
+  networkPage?: NetworkPage | null;
 }
 
 /** The read of an answer's credentials, begun before it is needed; one not used must not count as unhandled. */
@@ -81,6 +87,9 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
   let idleWaiters: (() => void)[] = [];
   let stopCurrent: AbortController | null = null;
   let readAhead: { reading: Promise<StoredCredentials>; at: number } | null = null;
+  let stopWatchingNetwork: (() => void) | null = null;
+  let resubmitting: Promise<void> | null = null;
+  let disposed = false;
 
   function prepareToSend(): void {
     // A busy session reads its credentials when the queued text's turn comes.
@@ -139,8 +148,28 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
       await answerMessage(request, sink);
     } finally {
       stopCurrent = null;
+      // An offline answer may have queued the question.
+      await loadQueued();
       complete();
     }
+  }
+
+  async function loadQueued(): Promise<void> {
+    try {
+      state.queued.value = await getQueuedMessages();
+    } catch (error) {
+      console.warn('[Chat] Could not read the offline queue:', failureText(error));
+    }
+  }
+
+  async function cancelQueued(id: number): Promise<void> {
+    try {
+      await markQueueProcessed(id, 'cancelled');
+    } catch (error) {
+      // Already resubmitted, or the store refused: what the store holds is shown again.
+      console.warn('[Chat] Could not cancel the queued question:', failureText(error));
+    }
+    await loadQueued();
   }
 
   function complete(): void {
@@ -199,8 +228,16 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
       console.error("Init error: reading today's usage:", failureText(error));
     }
     await loadConversation();
+    await loadQueued();
     await applyStatusLabelRule(state);
     state.initialised.value = true;
+    // Questions queued offline, in this session or before a restart, are answered once the
+    // network is there: now, if it already is.
+    if (!disposed) {
+      stopWatchingNetwork = watchNetworkState((network) => {
+        if (network.isConnected) void resubmitQueued();
+      }, options.networkPage);
+    }
     // Once the first frames are drawn: the first message sent then stores without parsing the
     // history, and its answer does not wait for the streaming clients to load.
     setTimeout(() => {
@@ -213,7 +250,15 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     }, PREPARE_DELAY_MS);
   }
 
-  async function resubmitQueued(): Promise<void> {
+  /** One resubmission at a time: a focus refresh and a network change may both ask. */
+  function resubmitQueued(): Promise<void> {
+    resubmitting ??= resubmitWaiting().finally(() => {
+      resubmitting = null;
+    });
+    return resubmitting;
+  }
+
+  async function resubmitWaiting(): Promise<void> {
     let queued: Awaited<ReturnType<typeof getQueuedMessages>> = [];
     try {
       queued = await getQueuedMessages();
@@ -232,6 +277,7 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
         // This entry is skipped; the others still go.
       }
     }
+    await loadQueued();
     const first = state.busy ? undefined : state.pending.shift();
     if (first) {
       state.busy = true;
@@ -268,6 +314,12 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     prepareToSend,
     stop: () => stopCurrent?.abort(),
     scanDocument,
+    cancelQueued,
+    dispose: () => {
+      disposed = true;
+      stopWatchingNetwork?.();
+      stopWatchingNetwork = null;
+    },
     whenIdle: () => (state.busy ? new Promise<void>((resolve) => idleWaiters.push(resolve)) : Promise.resolve()),
   };
 }

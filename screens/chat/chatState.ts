@@ -3,6 +3,7 @@
 import { batch, signal, type Signal } from '@preact/signals';
 import type { DisplayMessage, ModeIndicator } from '../../services/conversation/answer/entries';
 import type { StoredCredentials } from '../../services/conversation/answer/onlineChoice';
+import type { QueuedMessage } from '../../storage/sqlite';
 import { welcomeEntry } from './welcome';
 
 export type { ModeIndicator };
@@ -27,6 +28,8 @@ export interface ChatState {
   localBadge: Signal<boolean>;
   /** The answer while it arrives, not yet in `messages`; null between answers. */
   live: Signal<DisplayMessage | null>;
+  /** Questions asked offline that wait for the network, oldest first, as the store keeps them. */
+  queued: Signal<QueuedMessage[]>;
   pending: PendingText[];
   busy: boolean;
 }
@@ -41,6 +44,7 @@ export function createChatState(): ChatState {
     statusLabel: signal('loading...'),
     localBadge: signal(false),
     live: signal<DisplayMessage | null>(null),
+    queued: signal<QueuedMessage[]>([]),
     pending: [],
     busy: false,
   };

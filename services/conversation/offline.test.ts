@@ -1,14 +1,14 @@
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
 import { setFixedClock } from '../../platform/clock';
-import { cacheResponse, saveMessage } from '../../storage/sqlite';
+import { cacheResponse, getQueuedMessages, saveMessage } from '../../storage/sqlite';
 import { resetStore, useFreshStore } from '../../testing/freshStore';
 import { cacheAge, cachedAnswer, handleOffline, recallQuery, relatedPhrase } from './offline';
 import { loadModel, setEngineFactory, unload, type CompletionRequest } from './webllm';
 
 const NOW = '2025-03-01T08:15:30.123Z';
 const localDate = (iso: string): string => new Date(iso).toLocaleDateString();
-const QUEUED_0 =
-  "🔌 **Offline mode** — I can't answer this without internet.\n\n📋 Your question is **queued** (0 in queue). I'll answer it as soon as we're back online!\n\n💡 **What I can do offline:**\n• \"What time is it?\"\n• \"What's on my calendar today?\"\n• \"Remember that...\" / search memory\n• Search past conversations";
+const QUEUED_1 =
+  "🔌 **Offline mode** — I can't answer this without internet.\n\n📋 Your question is **queued** (1 in queue). I'll answer it as soon as we're back online!\n\n💡 **What I can do offline:**\n• \"What time is it?\"\n• \"What's on my calendar today?\"\n• \"Remember that...\" / search memory\n• Search past conversations";
 
 let storage: ReturnType<typeof useFreshStore>['storage'];
 
@@ -210,13 +210,14 @@ describe('related conversations and the queue', () => {
     expect(relatedPhrase(text)).toBe(phrase);
   });
 
-  test('"explain quantum physics" finds itself as a related conversation', async () => {
+  test('"explain quantum physics" finds itself as a related conversation, and is queued as the answer says', async () => {
     await saveMessage('user', 'explain quantum physics');
     await expect(handleOffline('explain quantum physics')).resolves.toEqual({
       content: `🔌 **Offline mode** — I can't generate new answers, but found related conversations:\n\n1. [${localDate(NOW)}] explain quantum physics...\n\n_Your question is queued and will be answered when back online._`,
       source: 'memory_search',
       confidence: 'low',
     });
+    expect((await getQueuedMessages()).map((q) => q.message)).toEqual(['explain quantum physics']);
   });
 
   test('shows at most three records, each cut to 150 characters', async () => {
@@ -227,8 +228,9 @@ describe('related conversations and the queue', () => {
     expect(paragraphs[1]).toBe(`1. [${localDate(NOW)}] ${`quantum physics 3 ${'q'.repeat(200)}`.slice(0, 150)}...`);
   });
 
-  test('with nothing related the question is queued, with the count 0', async () => {
-    await expect(handleOffline('tell me about quantum physics')).resolves.toEqual({ content: QUEUED_0, source: 'queued', confidence: 'low' });
+  test('with nothing related the question is queued, and the notice counts it', async () => {
+    await expect(handleOffline('tell me about quantum physics')).resolves.toEqual({ content: QUEUED_1, source: 'queued', confidence: 'low' });
+    expect((await getQueuedMessages()).map((q) => q.message)).toEqual(['tell me about quantum physics']);
   });
 
   test('a failing history search is passed on', async () => {

@@ -72,6 +72,8 @@ async function memoryRecall(text: string): Promise<OfflineResult | null> {
   if (query.length <= 2) return null;
   const records = await searchHistory(query, 5);
   if (records.length === 0) return null;
+  // The footer says the question is queued, so it is.
+  await queueOfflineMessage(text);
   const paragraphs = records.map((record, i) => {
     const content = contentOf(record);
     const excerpt = content.length > 200 ? `${content.slice(0, 200)}...` : content;
@@ -119,6 +121,8 @@ async function relatedConversations(text: string): Promise<OfflineResult | null>
   if (phrase.length <= 3) return null;
   const records = await searchHistory(phrase, 3);
   if (records.length === 0) return null;
+  // The footer says the question is queued, so it is.
+  await queueOfflineMessage(text);
   const paragraphs = records.map((record, i) => `${i + 1}. [${recordDate(record)}] ${contentOf(record).slice(0, 150)}...`);
   return {
     content: [RELATED_HEADING, ...paragraphs, RELATED_FOOTER].join('\n\n'),
