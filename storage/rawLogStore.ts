@@ -4,6 +4,7 @@
 // Asynchronous by contract, these operations finish their work over local storage before returning.
 /* eslint-disable @typescript-eslint/require-await */
 import { dayKey, nowMs } from '../platform/clock';
+import { computeRawLogStats } from './rawLogStats';
 import { RAWLOG_KEY, appendCapped, isRecord, readList, type StoredRecord } from './lists';
 
 export const RAWLOG_CAP = 200;
@@ -47,7 +48,7 @@ export async function getTodayRawLog(): Promise<RawLogEntry[]> {
   return readList(RAWLOG_KEY).filter((e) => typeof e.ts === 'string' && e.ts.startsWith(today)) as unknown as RawLogEntry[];
 }
 
-/** Statistics are not computed yet: always all zeros and no intents. */
-export async function getRawLogStats(_date?: string): Promise<RawLogStats> {
-  return { messages: 0, aiResponses: 0, totalTokens: 0, avgResponseMs: 0, topIntents: {} };
+/** The statistics of one UTC day (`YYYY-MM-DD`, today when not given) over the kept entries. */
+export async function getRawLogStats(date?: string): Promise<RawLogStats> {
+  return computeRawLogStats(readList(RAWLOG_KEY), typeof date === 'string' && date !== '' ? date : dayKey());
 }
