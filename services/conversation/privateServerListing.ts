@@ -6,7 +6,7 @@
 // answers there now (a web page, a 404, a reply that is no model list) the
 // conversation, with the memory and profile in its prompt, is not sent.
 import { hasNativeShell } from '../../platform/bridge';
-import { errorText } from '../../platform/errorText';
+import { failureText } from '../../platform/failure';
 import { invoke } from '../../platform/invoke';
 import { fetchText } from '../http/outsideFetch';
 import { textAt } from '../http/replyFields';
@@ -38,7 +38,7 @@ async function listThroughShell(server: ListedServer): Promise<Listing> {
   try {
     return ofReply(await invoke('list_local_models', { url: server.url, apiKey: server.apiKey ?? null }));
   } catch (reason) {
-    const text = errorText(reason);
+    const text = failureText(reason);
     return SHELL_ANSWERED.test(text) ? { kind: 'other', what: text } : { kind: 'none' };
   }
 }
