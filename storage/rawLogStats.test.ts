@@ -32,6 +32,6 @@ describe('activity statistics', () => {
       { messages: 0, aiResponses: 4, totalTokens: 7, avgResponseMs: 70, topIntents: {} },
     ],
   ])('%s', (_name, entries, expected) => {
-    expect(computeRawLogStats(entries as Record<string, unknown>[], DAY)).toEqual(expected);
+    expect(computeRawLogStats(entries, DAY)).toEqual(expected);
   });
 });

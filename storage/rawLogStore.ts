@@ -9,6 +9,8 @@ import { RAWLOG_KEY, appendCapped, isRecord, readList, type StoredRecord } from 
 
 export const RAWLOG_CAP = 200;
 
+const DAY = /^\d{4}-\d{2}-\d{2}/;
+
 export type RawLogType = 'user' | 'assistant' | 'error' | 'system';
 
 /** One activity-log entry; fields a hook does not set are absent. */
@@ -46,6 +48,18 @@ export async function appendRawLog(entry: RawLogEntry): Promise<void> {
 export async function getTodayRawLog(): Promise<RawLogEntry[]> {
   const today = dayKey();
   return readList(RAWLOG_KEY).filter((e) => typeof e.ts === 'string' && e.ts.startsWith(today)) as unknown as RawLogEntry[];
+}
+
+/** The entries of one UTC day (`ts` begins with `date`), oldest first, as stored. */
+export async function getRawLogForDay(date: string): Promise<RawLogEntry[]> {
+  return readList(RAWLOG_KEY).filter((e) => typeof e.ts === 'string' && e.ts.startsWith(date)) as unknown as RawLogEntry[];
+}
+
+/** The UTC days (`YYYY-MM-DD`) that have kept entries, oldest first. */
+export async function getRawLogDays(): Promise<string[]> {
+  const days = new Set<string>();
+  for (const e of readList(RAWLOG_KEY)) if (typeof e.ts === 'string' && DAY.test(e.ts)) days.add(e.ts.slice(0, 10));
+  return [...days].sort();
 }
 
 /** The statistics of one UTC day (`YYYY-MM-DD`, today when not given) over the kept entries. */

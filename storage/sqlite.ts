@@ -11,6 +11,8 @@ export { appendMemoryFile, deleteMemoryFile, getMemoryFile, listMemoryStoreFiles
 export {
   RAWLOG_CAP,
   appendRawLog,
+  getRawLogDays,
+  getRawLogForDay,
   getRawLogStats,
   getTodayRawLog,
   type RawLogEntry,

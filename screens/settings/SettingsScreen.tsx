@@ -1,10 +1,11 @@
 // The settings screen: one long scrolling page of sections. It keeps no data
 // of its own; it reads what it shows once, when it is first created, and
 // stores what the user changes through the store and the services.
-import { useMemo, useState, useEffect } from 'preact/hooks';
+import { useMemo, useRef, useState, useEffect } from 'preact/hooks';
 import { failureText } from '../../platform/failure';
 import { consolidateMemory, needsConsolidation } from '../../services/memory/consolidation';
 import { clearMessages } from '../../storage/sqlite';
+import { useTabFocused } from '../frame/navigation';
 import { showAlert } from '../ui/dialogs';
 import { AccountSection } from './AccountSection';
 import { CloudSection } from './CloudSection';
@@ -14,7 +15,7 @@ import { Hint, Section } from './parts';
 import { PrivateAiSection } from './PrivateAiSection';
 import { RoutingSection } from './RoutingSection';
 import { SearchSection } from './SearchSection';
-import { createSettingsState, loadSettings } from './settingsState';
+import { createSettingsState, loadSettings, refreshStats } from './settingsState';
 import { AnalyticsSection, GraphSection, MemoryFilesSection, UsageSection } from './StatsSections';
 import './settings.css';
 
@@ -73,9 +74,17 @@ function DangerZone() {
 
 export function SettingsScreen() {
   const state = useMemo(createSettingsState, []);
+  const focused = useTabFocused('Settings');
   useEffect(() => {
     void loadSettings(state);
   }, [state]);
+  // The first showing is covered by the load above; later ones bring the day's numbers up to date.
+  const shownBefore = useRef(false);
+  useEffect(() => {
+    if (!focused) return;
+    if (shownBefore.current) void refreshStats(state);
+    shownBefore.current = true;
+  }, [focused, state]);
   const stats = state.stats.value;
   const graph = state.graph.value;
   return (

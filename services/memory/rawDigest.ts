@@ -1,6 +1,6 @@
-// Search over the activity log and the periodic digest of it. Neither is
-// built yet: search finds nothing and the digest does nothing. Callers already
-// handle these results, so a real version can replace this module alone.
+// Search over the activity log and the periodic digest of it (dailyDigest.ts).
+// Search is not built yet and finds nothing; its caller already handles that,
+// so a real version can replace it alone.
 
 /** One search hit, in the shape the settings screen shows. */
 export interface RawSearchResult {
@@ -13,6 +13,4 @@ export function searchRaw(_query: string): Promise<RawSearchResult[]> {
   return Promise.resolve([]);
 }
 
-export function runAutoDigest(): Promise<void> {
-  return Promise.resolve();
-}
+export { runAutoDigest } from './dailyDigest';
