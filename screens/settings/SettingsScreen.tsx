@@ -3,7 +3,15 @@
 // stores what the user changes through the store and the services.
 import { useMemo, useRef, useState, useEffect } from 'preact/hooks';
 import { failureText } from '../../platform/failure';
-import { consolidateMemory, needsConsolidation } from '../../services/memory/consolidation';
+import {
+  canUndoConsolidation,
+  consolidateMemory,
+  describeRemoval,
+  needsConsolidation,
+  previewConsolidation,
+  undoConsolidation,
+  type ConsolidationPlan,
+} from '../../services/memory/consolidation';
 import { clearMessages } from '../../storage/sqlite';
 import { useTabFocused } from '../frame/navigation';
 import { showAlert } from '../ui/dialogs';
@@ -23,16 +31,51 @@ export const VERSION_LINE = `Corvanta v${__APP_VERSION__} · Phase 1`;
 
 function MemoryToolsSection() {
   const [running, setRunning] = useState(false);
+  const [undoable, setUndoable] = useState(false);
+  useEffect(() => {
+    canUndoConsolidation().then(setUndoable, () => setUndoable(false));
+  }, []);
+  const undo = async () => {
+    try {
+      const undone = await undoConsolidation();
+      setUndoable(false);
+      showAlert(undone ? '↩️ Undone' : 'Nothing to undo', undone ? 'The previous MEMORY.md is back.' : undefined);
+    } catch (error) {
+      showAlert('Error', failureText(error));
+    }
+  };
+  const apply = async (plan: ConsolidationPlan) => {
+    setRunning(true);
+    try {
+      const result = await consolidateMemory(plan);
+      if (!result) {
+        showAlert('⚠️', 'Consolidation failed — check API key.');
+        return;
+      }
+      setUndoable(await canUndoConsolidation());
+      showAlert('✅ Consolidated!', `${result.before} → ${result.after} entries. Backup saved.`, [
+        { text: 'Undo', onPress: () => void undo() },
+        { text: 'OK', style: 'cancel' },
+      ]);
+    } catch (error) {
+      showAlert('Error', failureText(error));
+    } finally {
+      setRunning(false);
+    }
+  };
   const consolidate = async () => {
     setRunning(true);
     try {
       if (!(await needsConsolidation())) {
-        showAlert('✅ Memory is clean', 'Less than 30 entries — no consolidation needed.');
-      } else {
-        const result = await consolidateMemory();
-        if (result) showAlert('✅ Consolidated!', `${result.before} → ${result.after} entries. Backup saved.`);
-        else showAlert('⚠️', 'Consolidation failed — check API key.');
+        showAlert('✅ Memory is clean', 'No repeated or outdated entries — no consolidation needed.');
+        return;
       }
+      // Nothing is removed before the user has seen what.
+      const plan = await previewConsolidation();
+      showAlert('🧹 Consolidate Memory', `${plan.before} → ${plan.after} entries. These will be removed:\n${plan.removals.map(describeRemoval).join('\n')}`, [
+        { text: 'Cancel', style: 'cancel' },
+        { text: `Remove ${plan.removals.length}`, style: 'destructive', onPress: () => void apply(plan) },
+      ]);
     } catch (error) {
       showAlert('Error', failureText(error));
     } finally {
@@ -44,7 +87,12 @@ function MemoryToolsSection() {
       <button type="button" class="cv-button cv-button-grey" disabled={running} onClick={() => void consolidate()}>
         {running ? '🔄 Consolidating...' : '🧹 Consolidate Memory'}
       </button>
-      <Hint>Merges similar entries in MEMORY.md using AI. Backup is saved automatically.</Hint>
+      {undoable ? (
+        <button type="button" class="cv-button cv-button-grey" onClick={() => void undo()}>
+          ↩️ Undo Last Consolidation
+        </button>
+      ) : null}
+      <Hint>Merges repeated entries in MEMORY.md on your device and keeps the newest of conflicting ones. You see what goes before anything is removed; the previous version is kept for one undo.</Hint>
     </Section>
   );
 }
