@@ -51,10 +51,11 @@ test('statistics and the digest grow with two messages', async ({ page }) => {
 
   await tab(page, 'Chat').click();
   const field = page.getByRole('textbox', { name: 'Message' });
-  for (const [question, reply] of [
+  const exchanges: [string, string][] = [
     ['How do I bake bread?', 'Knead the dough.'],
     ['Remind me to buy flour', 'Noted for later.'],
-  ]) {
+  ];
+  for (const [question, reply] of exchanges) {
     anthropic.answer(replyJson({ content: [{ type: 'text', text: reply }], model: 'claude-opus-4-20250514', usage: { input_tokens: 20, output_tokens: 5 } }));
     await field.fill(question);
     await field.press('Control+Enter');
