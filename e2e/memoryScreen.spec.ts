@@ -156,7 +156,7 @@ test.describe('Memory screen', () => {
     expect(await storedValue(page, 'cv_settings_mem_habits')).toBe('runs');
   });
 
-  test('derived views: raw log, facts and daily log; alerts when empty', async ({ page }) => {
+  test('derived views: raw log, facts, digest and daily log; alerts when empty', async ({ page }) => {
     const long = 'y'.repeat(250);
     await openMemoryTab(page, {
       raw: [
@@ -183,9 +183,13 @@ test.describe('Memory screen', () => {
     await page.getByRole('button', { name: /Daily Log/ }).click();
     await expect(page.getByRole('alertdialog', { name: 'Empty' })).toContainText('No daily log yet. It builds as you chat.');
     await pressIn(page, 'Empty', 'OK');
+    // Today's one message is enough for a digest.
     await page.getByRole('button', { name: /Auto-Digest/ }).click();
-    await expect(page.getByRole('alertdialog', { name: 'Empty' })).toContainText('No digest yet. It builds as you chat throughout the day.');
-    await pressIn(page, 'Empty', 'OK');
+    await expect(page.getByRole('heading', { name: 'digests/today' })).toBeVisible();
+    await expect(page.locator('pre.cv-memory-text')).toContainText('📊 Messages: 1\n🤖 AI Responses: 1');
+    await expect(page.locator('pre.cv-memory-text')).toContainText('## Asked\n- hello there');
+    await expect(page.locator('pre.cv-memory-text')).toContainText('## Learned\n- likes tea\n- has a dog');
+    await page.getByRole('button', { name: '← Back' }).click();
     await page.getByRole('button', { name: /Timeline/ }).click();
     await expect(page.getByRole('alertdialog', { name: 'Empty' })).toContainText('No timeline files yet. Nothing creates them automatically.');
     await pressIn(page, 'Empty', 'OK');

@@ -4,10 +4,13 @@
 // Asynchronous by contract, these operations finish their work over local storage before returning.
 /* eslint-disable @typescript-eslint/require-await */
 import { dayKey, nowMs } from '../platform/clock';
+import { computeRawLogStats } from './rawLogStats';
 import { RAWLOG_KEY, appendCapped, isRecord, readList, type StoredRecord } from './lists';
 import { indexAppended, searchList, tokenize } from './textIndex';
 
 export const RAWLOG_CAP = 200;
+
+const DAY = /^\d{4}-\d{2}-\d{2}/;
 
 export type RawLogType = 'user' | 'assistant' | 'error' | 'system';
 
@@ -72,7 +75,19 @@ export async function getTodayRawLog(): Promise<RawLogEntry[]> {
   return readList(RAWLOG_KEY).filter((e) => typeof e.ts === 'string' && e.ts.startsWith(today)) as unknown as RawLogEntry[];
 }
 
-/** Statistics are not computed yet: always all zeros and no intents. */
-export async function getRawLogStats(_date?: string): Promise<RawLogStats> {
-  return { messages: 0, aiResponses: 0, totalTokens: 0, avgResponseMs: 0, topIntents: {} };
+/** The entries of one UTC day (`ts` begins with `date`), oldest first, as stored. */
+export async function getRawLogForDay(date: string): Promise<RawLogEntry[]> {
+  return readList(RAWLOG_KEY).filter((e) => typeof e.ts === 'string' && e.ts.startsWith(date)) as unknown as RawLogEntry[];
+}
+
+/** The UTC days (`YYYY-MM-DD`) that have kept entries, oldest first. */
+export async function getRawLogDays(): Promise<string[]> {
+  const days = new Set<string>();
+  for (const e of readList(RAWLOG_KEY)) if (typeof e.ts === 'string' && DAY.test(e.ts)) days.add(e.ts.slice(0, 10));
+  return [...days].sort();
+}
+
+/** The statistics of one UTC day (`YYYY-MM-DD`, today when not given) over the kept entries. */
+export async function getRawLogStats(date?: string): Promise<RawLogStats> {
+  return computeRawLogStats(readList(RAWLOG_KEY), typeof date === 'string' && date !== '' ? date : dayKey());
 }

@@ -165,10 +165,21 @@ describe('raw log', () => {
     expect((await getTodayRawLog()).map((e) => e.content)).toEqual(['early', 'late']);
   });
 
-  test('statistics are all zeros', async () => {
-    await appendRawLog(entry('x'));
-    for (const date of [undefined, '2025-03-01']) {
-      expect(await getRawLogStats(date)).toEqual({ messages: 0, aiResponses: 0, totalTokens: 0, avgResponseMs: 0, topIntents: {} });
-    }
+  test('statistics count the stored day, read today by default, and survive damaged entries', async () => {
+    store.storage.setItem(
+      'cv_rawlog',
+      JSON.stringify([
+        null,
+        { type: 'user', content: 'no ts', intent: 'question' },
+        { ts: '2025-02-28T23:59:59.999Z', type: 'user', content: 'yesterday', intent: 'search' },
+        { ts: '2025-03-01T08:00:00.000Z', type: 'assistant', content: 'bad fields', tokensUsed: 'many', durationMs: null },
+      ]),
+    );
+    await appendRawLog({ ts: '2025-03-01T08:00:01.000Z', type: 'user', content: 'remind me', intent: 'reminder' });
+    await appendRawLog({ ts: '2025-03-01T08:00:02.000Z', type: 'assistant', content: 'ok', tokensUsed: 30, durationMs: 300 });
+    const today = { messages: 1, aiResponses: 2, totalTokens: 30, avgResponseMs: 300, topIntents: { reminder: 1 } };
+    expect(await getRawLogStats()).toEqual(today);
+    expect(await getRawLogStats('2025-03-01')).toEqual(today);
+    expect(await getRawLogStats('2025-02-28')).toEqual({ messages: 1, aiResponses: 0, totalTokens: 0, avgResponseMs: 0, topIntents: { search: 1 } });
   });
 });

@@ -24,6 +24,8 @@ export { appendMemoryFile, deleteMemoryFile, getMemoryFile, listMemoryStoreFiles
 export {
   RAWLOG_CAP,
   appendRawLog,
+  getRawLogDays,
+  getRawLogForDay,
   getRawLogStats,
   getTodayRawLog,
   searchRawLog,

@@ -7,6 +7,7 @@ import { isoNow, nowMs } from '../../platform/clock';
 import { failureText } from '../../platform/failure';
 import { currentNetworkState as readNetwork, watchNetworkState, type NetworkPage } from '../../services/conversation/network';
 import { loadKnowledge, syncKnowledge } from '../../services/knowledge/knowledge';
+import { digestPastDays } from '../../services/memory/dailyDigest';
 import { ensureMemoryDir } from '../../services/memory/memory';
 import {
   getMessages,
@@ -220,6 +221,8 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
   async function startOnce(): Promise<void> {
     await step('preparing the store', initDatabase);
     await step('preparing the memory files', ensureMemoryDir);
+    // Days that ended since the last start get their digest while the log still holds them.
+    digestPastDays().catch((error: unknown) => console.warn('Could not write the digests of past days:', failureText(error)));
     await step('loading the knowledge base', loadKnowledge);
     syncKnowledge().catch(() => undefined);
     try {

@@ -2,6 +2,7 @@
 // "raw/today", "facts/today", "digests/today") and the folder listings. Each
 // comes back as what to show, or the alert text when there is nothing.
 import { localTimeOfDay } from '../../platform/clock';
+import { buildDigest, digestSections, runAutoDigest, type DayDigest } from '../../services/memory/dailyDigest';
 import { getDailyLog, listMemoryFiles } from '../../services/memory/memory';
 import { getTodayRaw, getTodayStats, type RawEntry } from '../../services/memory/rawLog';
 import type { RawLogStats } from '../../storage/sqlite';
@@ -19,6 +20,8 @@ export interface DerivedSources {
   getTodayRaw: () => Promise<RawEntry[]>;
   getTodayStats: () => Promise<RawLogStats>;
   listMemoryFiles: () => Promise<string[]>;
+  /** Writes today's digest file and gives what it holds; null without activity. */
+  getTodayDigest: () => Promise<DayDigest | null>;
 }
 
 export const storeSources: DerivedSources = {
@@ -26,6 +29,10 @@ export const storeSources: DerivedSources = {
   getTodayRaw,
   getTodayStats,
   listMemoryFiles,
+  getTodayDigest: async () => {
+    await runAutoDigest();
+    return buildDigest();
+  },
 };
 
 const TYPE_ICONS: Record<string, string> = { user: '👤', assistant: '🤖' };
@@ -86,7 +93,9 @@ async function compose(keyword: string, sources: DerivedSources): Promise<Compos
     case 'digests': {
       const stats = await sources.getTodayStats();
       if (!stats.messages) return { kind: 'empty', message: 'No digest yet. It builds as you chat throughout the day.' };
-      return { kind: 'file', name: 'digests/today', text: digestText(stats) };
+      // The day's numbers head what was asked, decided and learned.
+      const digest = await sources.getTodayDigest();
+      return { kind: 'file', name: 'digests/today', text: digest ? `${digestText(stats)}\n\n${digestSections(digest)}` : digestText(stats) };
     }
     default: {
       const names = (await sources.listMemoryFiles()).filter((name) => name === keyword || name.startsWith(`${keyword}/`));

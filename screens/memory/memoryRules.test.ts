@@ -77,6 +77,7 @@ function sources(over: Partial<DerivedSources>): DerivedSources {
     getTodayRaw: () => Promise.resolve([]),
     getTodayStats: () => Promise.resolve(stats),
     listMemoryFiles: () => Promise.resolve([]),
+    getTodayDigest: () => Promise.resolve(null),
     ...over,
   };
 }
@@ -128,6 +129,17 @@ describe('composed views', () => {
   it('a folder keeps the names under its prefix or equal to it', async () => {
     const list = () => Promise.resolve(['timeline', 'timeline/a', 'timeline/b/c', 'timelines', 'x/timeline/d']);
     expect(await composeDerived('timeline', sources({ listMemoryFiles: list }))).toEqual({ kind: 'folder', prefix: 'timeline', names: ['timeline', 'timeline/a', 'timeline/b/c'] });
+  });
+
+  it("the digest view heads the day's written digest with its numbers", async () => {
+    const stats = { messages: 1, aiResponses: 1, totalTokens: 3, avgResponseMs: 10, topIntents: {} };
+    const digest = { day: '2025-03-01', stats, asked: ['plan the week'], decided: [], learned: ['likes tea'] };
+    const view = await composeDerived('digests', sources({ getTodayStats: () => Promise.resolve(stats), getTodayDigest: () => Promise.resolve(digest) }));
+    expect(view).toEqual({
+      kind: 'file',
+      name: 'digests/today',
+      text: "# Today's Digest\n\n📊 Messages: 1\n🤖 AI Responses: 1\n⚡ Tokens: 3\n⏱ Avg response: 10ms\n\n🎯 Intents:\n\n## Asked\n- plan the week\n\n## Decided\n- (nothing)\n\n## Learned\n- likes tea",
+    });
   });
 
   it('writes the digest line by line, intents in the object order', () => {

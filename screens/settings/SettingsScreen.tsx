@@ -1,10 +1,19 @@
 // The settings screen: one long scrolling page of sections. It keeps no data
 // of its own; it reads what it shows once, when it is first created, and
 // stores what the user changes through the store and the services.
-import { useMemo, useState, useEffect } from 'preact/hooks';
+import { useMemo, useRef, useState, useEffect } from 'preact/hooks';
 import { failureText } from '../../platform/failure';
-import { consolidateMemory, needsConsolidation } from '../../services/memory/consolidation';
+import {
+  canUndoConsolidation,
+  consolidateMemory,
+  describeRemoval,
+  needsConsolidation,
+  previewConsolidation,
+  undoConsolidation,
+  type ConsolidationPlan,
+} from '../../services/memory/consolidation';
 import { clearMessages } from '../../storage/sqlite';
+import { useTabFocused } from '../frame/navigation';
 import { showAlert } from '../ui/dialogs';
 import { AccountSection } from './AccountSection';
 import { CloudSection } from './CloudSection';
@@ -14,7 +23,7 @@ import { Hint, Section } from './parts';
 import { PrivateAiSection } from './PrivateAiSection';
 import { RoutingSection } from './RoutingSection';
 import { SearchSection } from './SearchSection';
-import { createSettingsState, loadSettings } from './settingsState';
+import { createSettingsState, loadSettings, refreshStats } from './settingsState';
 import { AnalyticsSection, GraphSection, MemoryFilesSection, UsageSection } from './StatsSections';
 import './settings.css';
 
@@ -22,16 +31,51 @@ export const VERSION_LINE = `Corvanta v${__APP_VERSION__} · Phase 1`;
 
 function MemoryToolsSection() {
   const [running, setRunning] = useState(false);
+  const [undoable, setUndoable] = useState(false);
+  useEffect(() => {
+    canUndoConsolidation().then(setUndoable, () => setUndoable(false));
+  }, []);
+  const undo = async () => {
+    try {
+      const undone = await undoConsolidation();
+      setUndoable(false);
+      showAlert(undone ? '↩️ Undone' : 'Nothing to undo', undone ? 'The previous MEMORY.md is back.' : undefined);
+    } catch (error) {
+      showAlert('Error', failureText(error));
+    }
+  };
+  const apply = async (plan: ConsolidationPlan) => {
+    setRunning(true);
+    try {
+      const result = await consolidateMemory(plan);
+      if (!result) {
+        showAlert('⚠️', 'Consolidation failed — check API key.');
+        return;
+      }
+      setUndoable(await canUndoConsolidation());
+      showAlert('✅ Consolidated!', `${result.before} → ${result.after} entries. Backup saved.`, [
+        { text: 'Undo', onPress: () => void undo() },
+        { text: 'OK', style: 'cancel' },
+      ]);
+    } catch (error) {
+      showAlert('Error', failureText(error));
+    } finally {
+      setRunning(false);
+    }
+  };
   const consolidate = async () => {
     setRunning(true);
     try {
       if (!(await needsConsolidation())) {
-        showAlert('✅ Memory is clean', 'Less than 30 entries — no consolidation needed.');
-      } else {
-        const result = await consolidateMemory();
-        if (result) showAlert('✅ Consolidated!', `${result.before} → ${result.after} entries. Backup saved.`);
-        else showAlert('⚠️', 'Consolidation failed — check API key.');
+        showAlert('✅ Memory is clean', 'No repeated or outdated entries — no consolidation needed.');
+        return;
       }
+      // Nothing is removed before the user has seen what.
+      const plan = await previewConsolidation();
+      showAlert('🧹 Consolidate Memory', `${plan.before} → ${plan.after} entries. These will be removed:\n${plan.removals.map(describeRemoval).join('\n')}`, [
+        { text: 'Cancel', style: 'cancel' },
+        { text: `Remove ${plan.removals.length}`, style: 'destructive', onPress: () => void apply(plan) },
+      ]);
     } catch (error) {
       showAlert('Error', failureText(error));
     } finally {
@@ -43,7 +87,12 @@ function MemoryToolsSection() {
       <button type="button" class="cv-button cv-button-grey" disabled={running} onClick={() => void consolidate()}>
         {running ? '🔄 Consolidating...' : '🧹 Consolidate Memory'}
       </button>
-      <Hint>Merges similar entries in MEMORY.md using AI. Backup is saved automatically.</Hint>
+      {undoable ? (
+        <button type="button" class="cv-button cv-button-grey" onClick={() => void undo()}>
+          ↩️ Undo Last Consolidation
+        </button>
+      ) : null}
+      <Hint>Merges repeated entries in MEMORY.md on your device and keeps the newest of conflicting ones. You see what goes before anything is removed; the previous version is kept for one undo.</Hint>
     </Section>
   );
 }
@@ -73,9 +122,17 @@ function DangerZone() {
 
 export function SettingsScreen() {
   const state = useMemo(createSettingsState, []);
+  const focused = useTabFocused('Settings');
   useEffect(() => {
     void loadSettings(state);
   }, [state]);
+  // The first showing is covered by the load above; later ones bring the day's numbers up to date.
+  const shownBefore = useRef(false);
+  useEffect(() => {
+    if (!focused) return;
+    if (shownBefore.current) void refreshStats(state);
+    shownBefore.current = true;
+  }, [focused, state]);
   const stats = state.stats.value;
   const graph = state.graph.value;
   return (

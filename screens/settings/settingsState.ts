@@ -122,3 +122,12 @@ export function loadSettings(state: SettingsState): Promise<unknown> {
   });
   return state.loaded;
 }
+
+/** Reads today's statistics again, as chatting elsewhere changes them; a failure keeps the numbers shown. */
+export async function refreshStats(state: SettingsState): Promise<void> {
+  try {
+    state.stats.value = await getTodayStats();
+  } catch (error) {
+    console.warn('[Settings] Could not read the statistics:', error);
+  }
+}

@@ -1,14 +1,9 @@
 // The services not built yet must keep giving the fixed results their
 // callers handle (the screens branch on exactly these values).
 import { expect, test } from 'vitest';
-import { consolidateMemory, needsConsolidation } from './consolidation';
 import * as graph from '../knowledge/knowledgeGraph';
-import { runAutoDigest } from './rawDigest';
 
 test.each([
-  ['runAutoDigest', () => runAutoDigest(), undefined],
-  ['needsConsolidation', () => needsConsolidation(), false],
-  ['consolidateMemory', () => consolidateMemory(), null],
   ['initKnowledgeGraph', () => graph.initKnowledgeGraph(), undefined],
   ['addEntity', () => graph.addEntity({ name: 'Anna', type: 'person' }), undefined],
   ['addRelation', () => graph.addRelation({ from: 'Anna', to: 'Acme', type: 'works_at' }), undefined],

@@ -82,10 +82,12 @@ describe('hooks', () => {
 });
 
 describe('briefing summary', () => {
-  test('with no statistics yet says so', async () => {
-    hookBeforeResponse('hello');
-    expect(await getTodayStats()).toEqual({ messages: 0, aiResponses: 0, totalTokens: 0, avgResponseMs: 0, topIntents: {} });
+  test('says so before the first message, and counts what the hooks logged after it', async () => {
     expect(await formatRawStatsForBriefing()).toBe('No conversations today yet.');
+    const start = hookBeforeResponse('how are you?');
+    hookAfterResponse('fine', 'm', 'p', 7, start);
+    expect(await getTodayStats()).toMatchObject({ messages: 1, aiResponses: 1, totalTokens: 7, topIntents: { question: 1 } });
+    expect(await formatRawStatsForBriefing()).toMatch(/^📊 Today: 1 messages, 1 AI responses\n⚡ Avg response: \d+ms, 7 tokens used\n🎯 Top intents: question\(1\)$/);
   });
 
   test.each([

@@ -4,7 +4,6 @@
 // learned, while the user's own commands in the question still run.
 import { analyzePatterns, forgetMemory, markPrivate } from '../../../facts/facts';
 import { extractEntitiesFromText } from '../../../knowledge/knowledgeGraph';
-import { consolidateMemory, needsConsolidation } from '../../../memory/consolidation';
 import { appendDailyLog, appendMemory } from '../../../memory/memory';
 import { runAutoDigest } from '../../../memory/rawDigest';
 import { hookSystem } from '../../../memory/rawLog';
@@ -36,7 +35,7 @@ export async function afterOnlineAnswer(run: Run, answer: RouteAnswer): Promise<
     await yieldToPage();
   }
   if (count > 0 && count % 10 === 0) inBackground(runAutoDigest);
-  if (count > 0 && count % 20 === 0) inBackground(async () => ((await needsConsolidation()) ? consolidateMemory() : undefined));
+  // Consolidation is not started here: it removes entries, and only after the user has seen which (Settings).
 
   const remembered = rememberText(text);
   if (remembered) {
