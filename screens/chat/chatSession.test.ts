@@ -709,15 +709,16 @@ describe('fault matrix', () => {
   });
 });
 
-describe('a store that refuses writes', () => {
-  function refuseMessages(): void {
-    const setItem = store.storage.setItem.bind(store.storage);
-    vi.spyOn(store.storage, 'setItem').mockImplementation((key: string, value: string) => {
-      if (key === 'cv_messages') throw new DOMException('full', 'QuotaExceededError');
-      setItem(key, value);
-    });
-  }
+/** From now on the store refuses every write of the message list, as a full local storage does. */
+function refuseMessages(): void {
+  const setItem = store.storage.setItem.bind(store.storage);
+  vi.spyOn(store.storage, 'setItem').mockImplementation((key: string, value: string) => {
+    if (key === 'cv_messages') throw new DOMException('full', 'QuotaExceededError');
+    setItem(key, value);
+  });
+}
 
+describe('a store that refuses writes', () => {
   test('the message and the answer stay on screen, followed by one entry saying what was not saved', async () => {
     const session = await startSession();
     refuseMessages();
@@ -769,6 +770,21 @@ describe('answers that stream in', () => {
 
   beforeEach(async () => {
     await setSetting('anthropic_api_key', 'sk-ant-test');
+  });
+
+  test('a store that refuses the answer after its pieces keeps it on screen, with one entry saying what was not saved', async () => {
+    const server = gatedAnthropic(['From ', 'Claude'], [piece('.'), end]);
+    const session = await startSession();
+    refuseMessages();
+    await session.send('hello there');
+    await liveText(session, 'From Claude');
+    server.release();
+    await session.whenIdle();
+    const list = session.state.messages.value;
+    expect(session.state.live.value).toBeNull();
+    expect(list.slice(-3).map((m) => m.content.slice(0, 40))).toEqual(['hello there', 'From Claude.', '⚠️ **Not saved:** your message and the a']);
+    expect(list[list.length - 2]).toMatchObject({ modelType: 'online', model: 'claude-opus-4-20250514' });
+    expect(lastOf(list).content).toContain('Local storage is full');
   });
 
   test('the answer grows in the live entry and ends stored exactly as a whole answer', async () => {
