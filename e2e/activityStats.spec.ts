@@ -2,29 +2,14 @@
 // consolidating memory with its preview and undo, in Chromium on the built
 // app with the provider answered by a fake service on loopback.
 import { expect, test, type Page } from '@playwright/test';
+import { useChatFakes } from '../testing/chatFakes';
 import { collectPageErrors } from '../testing/pageErrors';
-import { replyJson, startFakeService, type FakeService } from '../testing/fakeService';
+import { replyJson } from '../testing/fakeService';
 import { routeOutsideServices, skipOnboarding } from '../testing/outsideServices';
 
 const APP_ORIGIN = `http://127.0.0.1:${process.env.CORVANTA_PREVIEW_PORT}`;
 
-let anthropic: FakeService;
-let proxy: FakeService;
-let knowledge: FakeService;
-
-test.beforeAll(async () => {
-  [anthropic, proxy, knowledge] = await Promise.all([startFakeService(), startFakeService(), startFakeService()]);
-});
-
-test.afterAll(async () => {
-  await Promise.all([anthropic?.close(), proxy?.close(), knowledge?.close()]);
-});
-
-test.beforeEach(() => {
-  anthropic.reset();
-  knowledge.reset();
-  knowledge.answer(replyJson({ articles: [], version: 0 }));
-});
+const fakes = useChatFakes();
 
 async function open(page: Page, values: Record<string, string>): Promise<void> {
   await skipOnboarding(page);
@@ -33,7 +18,7 @@ async function open(page: Page, values: Record<string, string>): Promise<void> {
     sessionStorage.setItem('seeded', '1');
     for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
   }, values);
-  await routeOutsideServices(page, { anthropicBaseUrl: anthropic, proxyBaseUrl: proxy, knowledgeBaseUrl: knowledge }, APP_ORIGIN);
+  await routeOutsideServices(page, { anthropicBaseUrl: fakes.anthropic, proxyBaseUrl: fakes.proxy, knowledgeBaseUrl: fakes.knowledge }, APP_ORIGIN);
   await page.goto('/');
   await expect(page.getByText(/^● /)).toBeVisible();
 }
@@ -56,7 +41,7 @@ test('statistics and the digest grow with two messages', async ({ page }) => {
     ['Remind me to buy flour', 'Noted for later.'],
   ];
   for (const [question, reply] of exchanges) {
-    anthropic.answer(replyJson({ content: [{ type: 'text', text: reply }], model: 'claude-opus-4-20250514', usage: { input_tokens: 20, output_tokens: 5 } }));
+    fakes.anthropic.answer(replyJson({ content: [{ type: 'text', text: reply }], model: 'claude-opus-4-20250514', usage: { input_tokens: 20, output_tokens: 5 } }));
     await field.fill(question);
     await field.press('Control+Enter');
     await expect(page.getByText(reply)).toBeVisible();

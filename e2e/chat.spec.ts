@@ -3,31 +3,15 @@
 import AxeBuilder from '@axe-core/playwright';
 import { expect, test, type Page } from '@playwright/test';
 import { SYSTEM_PROMPT } from '../services/conversation/systemPromptText';
+import { useChatFakes } from '../testing/chatFakes';
 import { collectPageErrors } from '../testing/pageErrors';
-import { startFakeService, replyJson, type FakeService } from '../testing/fakeService';
+import { replyJson } from '../testing/fakeService';
 import { routeOutsideServices, skipOnboarding, type OutsideTraffic } from '../testing/outsideServices';
 
 // The built app is served here (playwright.config.ts).
 const APP_ORIGIN = `http://127.0.0.1:${process.env.CORVANTA_PREVIEW_PORT}`;
 
-let anthropic: FakeService;
-let proxy: FakeService;
-let knowledge: FakeService;
-
-test.beforeAll(async () => {
-  [anthropic, proxy, knowledge] = await Promise.all([startFakeService(), startFakeService(), startFakeService()]);
-});
-
-test.afterAll(async () => {
-  await Promise.all([anthropic?.close(), proxy?.close(), knowledge?.close()]);
-});
-
-test.beforeEach(() => {
-  anthropic.reset();
-  proxy.reset();
-  knowledge.reset();
-  knowledge.answer(replyJson({ articles: [], version: 0 }));
-});
+const fakes = useChatFakes();
 
 const RICH_ANSWER = [
   '## Plan for **Monday**',
@@ -81,7 +65,7 @@ async function seed(page: Page, values: Record<string, string>): Promise<void> {
 async function openChat(page: Page, values: Record<string, string> = {}): Promise<OutsideTraffic> {
   await skipOnboarding(page);
   await seed(page, values);
-  const traffic = await routeOutsideServices(page, { anthropicBaseUrl: anthropic, proxyBaseUrl: proxy, knowledgeBaseUrl: knowledge }, APP_ORIGIN);
+  const traffic = await routeOutsideServices(page, { anthropicBaseUrl: fakes.anthropic, proxyBaseUrl: fakes.proxy, knowledgeBaseUrl: fakes.knowledge }, APP_ORIGIN);
   await page.goto('/');
   await expect(page.getByRole('heading', { name: 'Corvanta' })).toBeVisible();
   await expect(page.getByText(/^● /)).toBeVisible();
@@ -107,7 +91,7 @@ const bubbles = (page: Page) => page.getByRole('article');
 test.describe('chat screen', () => {
   test('a typed question is answered by the provider with the stored key, prompt and last 10 entries', async ({ page }) => {
     const errors = collectPageErrors(page);
-    anthropic.answer(replyJson({ content: [{ type: 'text', text: RICH_ANSWER }], model: 'claude-opus-4-20250514', usage: { input_tokens: 1, output_tokens: 2 } }));
+    fakes.anthropic.answer(replyJson({ content: [{ type: 'text', text: RICH_ANSWER }], model: 'claude-opus-4-20250514', usage: { input_tokens: 1, output_tokens: 2 } }));
     await openChat(page, { cv_messages: JSON.stringify(history(12)), cv_settings_anthropic_api_key: 'sk-ant-e2e' });
 
     // Return adds a line; Ctrl+Enter sends. The field grows with its lines and is one line high again after the send.
@@ -118,18 +102,18 @@ test.describe('chat screen', () => {
     await field(page).pressSequentially('there');
     await expect(field(page)).toHaveValue('hello\nthere');
     expect(await fieldHeight()).toBeGreaterThan(oneLine);
-    expect(anthropic.requests).toHaveLength(0);
+    expect(fakes.anthropic.requests).toHaveLength(0);
     await field(page).press('Control+Enter');
 
     await expect(page.getByRole('heading', { name: 'Plan for Monday' })).toBeVisible();
     await expect(field(page)).toHaveValue('');
     expect(await fieldHeight()).toBe(oneLine);
-    const request = anthropic.only();
+    const request = fakes.anthropic.only();
     expect(request.headers['x-api-key']).toBe('sk-ant-e2e');
     const body = JSON.parse(request.body) as { system: string; messages: { role: string; content: string }[] };
     expect(body.system.startsWith(SYSTEM_PROMPT)).toBe(true);
     expect(body.messages.map((m) => m.content)).toEqual([...Array.from({ length: 10 }, (_, i) => `old ${i + 2}`), 'hello\nthere']);
-    expect(proxy.requests).toHaveLength(0);
+    expect(fakes.proxy.requests).toHaveLength(0);
 
     await expect(page.getByText('● Claude Opus 4')).toBeVisible();
     await expect(page.getByText('🌐 Online', { exact: true })).toBeVisible();
@@ -156,7 +140,7 @@ test.describe('chat screen', () => {
     await expect(bubbles(page).first()).toHaveText('old 11');
     // The reloaded message shows as delivered.
     await expect(page.getByText(/^\d\d:\d\d ✓✓$/).last()).toBeVisible();
-    expect(proxy.requests).toHaveLength(0);
+    expect(fakes.proxy.requests).toHaveLength(0);
   });
 
   test('a long stored conversation and a long answer go on screen whole, in order, with the list at its end', async ({ page }) => {
@@ -175,7 +159,7 @@ test.describe('chat screen', () => {
 
     // A 20 KB answer: every part rendered, none left as plain text, and the list at its very end.
     const long = Array.from({ length: 40 }, (_, i) => `### Section ${i}\n\n${paragraph(100 + i)}\n\n- one\n- two`).join('\n\n');
-    anthropic.answer(replyJson({ content: [{ type: 'text', text: `${long}\n\nThe very last line.` }], model: 'claude-test', usage: { input_tokens: 1, output_tokens: 2 } }));
+    fakes.anthropic.answer(replyJson({ content: [{ type: 'text', text: `${long}\n\nThe very last line.` }], model: 'claude-test', usage: { input_tokens: 1, output_tokens: 2 } }));
     await field(page).fill('a long one please');
     await page.getByRole('button', { name: 'Send' }).click();
     const answer = bubbles(page).last();
@@ -203,7 +187,7 @@ test.describe('chat screen', () => {
   });
 
   test('an empty conversation shows the welcome and the starter chips; a chip sends its label', async ({ page }) => {
-    proxy.answer(replyJson({ content: 'I can chat, remember and search.', model: 'gemini-2.5-flash', tokensUsed: 3 }));
+    fakes.proxy.answer(replyJson({ content: 'I can chat, remember and search.', model: 'gemini-2.5-flash', tokensUsed: 3 }));
     await openChat(page);
     await expect(page.getByText("👋 Hey! I'm Corvanta — your AI agent.")).toBeVisible();
     await expect(page.getByRole('button', { name: 'Voice input' })).toBeVisible();
@@ -218,7 +202,7 @@ test.describe('chat screen', () => {
 
   test('while an answer is produced: typing dots, "typing...", a busy stop button instead of send, no chips', async ({ page }) => {
     let release: () => void = () => undefined;
-    proxy.answer((request, response) => {
+    fakes.proxy.answer((request, response) => {
       release = () => void replyJson({ content: 'Done.', model: 'gemini-2.5-flash', tokensUsed: 1 })(request, response);
     });
     await openChat(page);
@@ -233,7 +217,7 @@ test.describe('chat screen', () => {
     await field(page).press('Control+Enter');
     await expect(field(page)).toHaveValue('next one');
     await page.screenshot({ path: '.out/screens/chat-typing.png' });
-    await expect.poll(() => proxy.requests.length).toBe(1);
+    await expect.poll(() => fakes.proxy.requests.length).toBe(1);
     release();
     await expect(page.getByText('Done.')).toBeVisible();
     await expect(page.getByText('typing...')).toHaveCount(0);
@@ -266,7 +250,7 @@ test.describe('chat screen', () => {
     await sheet.getByRole('button', { name: 'Web Search' }).click();
     await expect(sheet).toHaveCount(0);
     await expect(field(page)).toHaveValue('Search for ');
-    expect(proxy.requests).toHaveLength(0);
+    expect(fakes.proxy.requests).toHaveLength(0);
 
     await menu.click();
     await page.keyboard.press('Escape');
@@ -319,7 +303,7 @@ test.describe('chat screen', () => {
       '![remote image](https://evil.example/leak?secret=1)',
       '[real site](https://example.com/real)',
     ].join('\n\n');
-    proxy.answer(replyJson({ content: hostile, model: 'gemini-2.5-flash', tokensUsed: 1 }));
+    fakes.proxy.answer(replyJson({ content: hostile, model: 'gemini-2.5-flash', tokensUsed: 1 }));
     const errors = collectPageErrors(page);
     const dialogs: string[] = [];
     page.on('dialog', (dialog) => {

@@ -3,29 +3,18 @@
 // restart, and answered in order once the network is back. The hosted proxy
 // is a fake service on loopback.
 import { expect, test, type Page } from '@playwright/test';
+import { useChatFakes } from '../testing/chatFakes';
 import { collectPageErrors } from '../testing/pageErrors';
-import { replyJson, startFakeService, type FakeService } from '../testing/fakeService';
+import { replyJson } from '../testing/fakeService';
 import { routeOutsideServices, skipOnboarding } from '../testing/outsideServices';
 
 const APP_ORIGIN = `http://127.0.0.1:${process.env.CORVANTA_PREVIEW_PORT}`;
 
-let proxy: FakeService;
-let knowledge: FakeService;
-
-test.beforeAll(async () => {
-  [proxy, knowledge] = await Promise.all([startFakeService(), startFakeService()]);
-});
-
-test.afterAll(async () => {
-  await Promise.all([proxy?.close(), knowledge?.close()]);
-});
+const fakes = useChatFakes();
 
 test.beforeEach(() => {
-  proxy.reset();
-  knowledge.reset();
-  knowledge.answer(replyJson({ articles: [], version: 0 }));
   // Each answer names its question, so the order shows.
-  proxy.answer((request, response) => {
+  fakes.proxy.answer((request, response) => {
     const { messages } = JSON.parse(request.body) as { messages: { content: string }[] };
     void replyJson({ content: `Answer to: ${messages[messages.length - 1]!.content}`, model: 'gemini-2.5-flash', tokensUsed: 3 })(request, response);
   });
@@ -38,11 +27,16 @@ async function openChat(page: Page, values: Record<string, string> = {}): Promis
     sessionStorage.setItem('seeded', '1');
     for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
   }, values);
-  await routeOutsideServices(page, { proxyBaseUrl: proxy, knowledgeBaseUrl: knowledge }, APP_ORIGIN);
+  await routeOutsideServices(page, { proxyBaseUrl: fakes.proxy, knowledgeBaseUrl: fakes.knowledge }, APP_ORIGIN);
   await page.goto('/');
   await expect(page.getByRole('heading', { name: 'Corvanta' })).toBeVisible();
-  // Everything the page loads later (the streaming clients) is in before the network goes.
+  // Everything the page loads later (the streaming clients, the Markdown renderer) is in before
+  // the network goes: here they come from the preview server, which going offline cuts off too,
+  // while the app loads them from its own scheme, which no outage reaches.
   await page.waitForLoadState('networkidle');
+  await page.waitForFunction(() =>
+    ['/streamedChat-', '/markdown-'].every((chunk) => performance.getEntriesByType('resource').some((entry) => entry.name.includes(chunk))),
+  );
 }
 
 const field = (page: Page) => page.getByRole('textbox', { name: 'Message' });
@@ -71,7 +65,7 @@ test('sent offline: queued, counted, cancellable; back online: answered in order
   await page.getByRole('button', { name: 'Cancel queued question: how tall is Everest' }).click();
   await expect(queuedList(page).getByRole('listitem')).toHaveCount(2);
   await expect(banner(page)).toContainText('2 queued');
-  expect(proxy.requests).toHaveLength(0);
+  expect(fakes.proxy.requests).toHaveLength(0);
 
   await context.setOffline(false);
   await expect(banner(page)).toHaveCount(0);
@@ -80,7 +74,7 @@ test('sent offline: queued, counted, cancellable; back online: answered in order
   await expect(queuedList(page)).toHaveCount(0);
   const answers = await page.getByRole('article').filter({ hasText: 'Answer to:' }).allTextContents();
   expect(answers.map((text) => text.match(/Answer to: [^\n]*?(Lisbon|physics)/)?.[1])).toEqual(['Lisbon', 'physics']);
-  expect(proxy.requests.filter((r) => r.path.startsWith('/api/chat'))).toHaveLength(2);
+  expect(fakes.proxy.requests.filter((r) => r.path.startsWith('/api/chat'))).toHaveLength(2);
   expect(errors).toEqual([]);
 });
 

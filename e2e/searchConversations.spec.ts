@@ -2,24 +2,14 @@
 // moment ago is found in today's activity log, older days only when asked,
 // and a search that finds nothing says so.
 import { expect, test, type Page } from '@playwright/test';
+import { useChatFakes } from '../testing/chatFakes';
 import { collectPageErrors } from '../testing/pageErrors';
-import { replyJson, startFakeService, type FakeService } from '../testing/fakeService';
+import { replyJson } from '../testing/fakeService';
 import { routeOutsideServices, skipOnboarding } from '../testing/outsideServices';
 
 const APP_ORIGIN = `http://127.0.0.1:${process.env.CORVANTA_PREVIEW_PORT}`;
 
-let anthropic: FakeService;
-let proxy: FakeService;
-let knowledge: FakeService;
-
-test.beforeAll(async () => {
-  [anthropic, proxy, knowledge] = await Promise.all([startFakeService(), startFakeService(), startFakeService()]);
-  knowledge.answer(replyJson({ articles: [], version: 0 }));
-});
-
-test.afterAll(async () => {
-  await Promise.all([anthropic?.close(), proxy?.close(), knowledge?.close()]);
-});
+const fakes = useChatFakes();
 
 // An entry of an earlier day, as the activity log stores it.
 const OLDER_ENTRY = { ts: '2020-01-02T10:00:00.000Z', type: 'user', content: 'Старая запись про черничный пирог', intent: 'general', sentiment: 'neutral', id: 1577959200000 };
@@ -32,14 +22,14 @@ async function openChat(page: Page): Promise<void> {
     localStorage.setItem('cv_settings_anthropic_api_key', 'sk-ant-e2e');
     localStorage.setItem('cv_rawlog', JSON.stringify([older]));
   }, OLDER_ENTRY);
-  await routeOutsideServices(page, { anthropicBaseUrl: anthropic, proxyBaseUrl: proxy, knowledgeBaseUrl: knowledge }, APP_ORIGIN);
+  await routeOutsideServices(page, { anthropicBaseUrl: fakes.anthropic, proxyBaseUrl: fakes.proxy, knowledgeBaseUrl: fakes.knowledge }, APP_ORIGIN);
   await page.goto('/');
   await expect(page.getByText(/^● /)).toBeVisible();
 }
 
 test('a word sent a moment ago is found; older days only when included; nonsense gives "No results"', async ({ page }) => {
   const errors = collectPageErrors(page);
-  anthropic.answer(replyJson({ content: [{ type: 'text', text: 'Черничный пирог печётся 40 минут.' }], model: 'claude-opus-4-20250514', usage: { input_tokens: 1, output_tokens: 2 } }));
+  fakes.anthropic.answer(replyJson({ content: [{ type: 'text', text: 'Черничный пирог печётся 40 минут.' }], model: 'claude-opus-4-20250514', usage: { input_tokens: 1, output_tokens: 2 } }));
   await openChat(page);
   const field = page.getByRole('textbox', { name: 'Message' });
   await field.fill('Как долго печь ЧЕРНИЧНЫЙ пирог?');

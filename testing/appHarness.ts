@@ -8,6 +8,7 @@ import { extname, join, normalize } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import preact from '@preact/preset-vite';
 import { build } from 'vite';
+import { appVersion } from './appVersion';
 import { sendJson, sendText, startFakeServer, type FakeHandler, type RecordedRequest } from './fakeHttpServer';
 
 const ROOT = fileURLToPath(new URL('..', import.meta.url));
@@ -32,6 +33,8 @@ export async function startAppHarness(): Promise<AppHarness> {
     publicDir: false,
     logLevel: 'silent',
     plugins: [preact()],
+    // The same constants as the app's own build (vite.config.ts).
+    define: { __APP_VERSION__: JSON.stringify(appVersion) },
     build: { outDir, emptyOutDir: true, minify: false, rollupOptions: { input: join(ROOT, PAGE), external: ['@mlc-ai/web-llm'] } },
   });
   let api: FakeHandler = (_request, response) => sendText(response, 503, 'no answer chosen');

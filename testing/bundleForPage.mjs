@@ -2,7 +2,11 @@
 // benchmark page can run, with Vite's own build (no config file, nothing
 // written to disk, the app's dist/ untouched). Preact JSX is compiled, and
 // style sheets the entry imports are put into the page by the script itself.
+import { readFileSync } from 'node:fs';
 import { build } from 'vite';
+
+// The app's version, defined as the app's own build does (vite.config.ts).
+const { version } = JSON.parse(readFileSync(new URL('../package.json', import.meta.url), 'utf8'));
 
 /**
  * @param {string} entry absolute path of the entry module
@@ -14,6 +18,7 @@ export async function bundleForPage(entry) {
     logLevel: 'silent',
     publicDir: false,
     esbuild: { jsx: 'automatic', jsxImportSource: 'preact' },
+    define: { __APP_VERSION__: JSON.stringify(version) },
     build: {
       write: false,
       emptyOutDir: false,
