@@ -1,4 +1,5 @@
 #pragma once
+
 // Everything the service keeps: the integrations list with its votes, the
 // suggestions waiting for the operator, the knowledge articles with their
 // versions and the daily count of free answers. Counts of votes are derived
@@ -14,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "iso_time.hpp"
 #include "result.hpp"
 #include "sql.hpp"
 
@@ -90,8 +92,5 @@ class Store {
 // whole number) and text `title`, `content`, `category`, a list of text
 // `keywords` and an optional `platform`.
 Result<void> check_article(const nlohmann::json& article);
-
-// The current time, ISO-8601 UTC with milliseconds.
-std::string iso_now();
 
 }  // namespace corvanta::server
