@@ -6,6 +6,10 @@
 #   skip <case> <reason>              neither passed nor failed; the summary shows it
 #   junit_write                       writes the report; status 0 when nothing failed
 
+# In bash 5.2 a "&" in a pattern substitution's replacement stands for the
+# matched text; the escapes below need it to be a plain "&".
+shopt -u patsub_replacement 2>/dev/null || true
+
 junit_begin() {
   junit_suite=$1
   junit_report=$2

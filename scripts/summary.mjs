@@ -28,8 +28,10 @@ function fromJunit(xml) {
   let failed = 0;
   let skipped = 0;
   const notes = [];
-  for (const match of xml.matchAll(/<testcase\b[^>]*?status="(\w+)"[^>]*>([\s\S]*?)<\/testcase>|<testcase\b[^>]*?status="(\w+)"[^>]*\/>/g)) {
-    const status = match[1] ?? match[3];
+  // A case is either self-closing or holds what lies up to its own closing tag;
+  // a self-closing case must never take in the cases after it.
+  for (const match of xml.matchAll(/<testcase\b([^>]*?)(?:\/>|>([\s\S]*?)<\/testcase>)/g)) {
+    const status = /\bstatus="(\w+)"/.exec(match[1] ?? '')?.[1] ?? 'unknown';
     const inner = match[2] ?? '';
     const name = /\bname="([^"]*)"/.exec(match[0])?.[1] ?? '(unnamed case)';
     if (status === 'run' || status === 'passed') {

@@ -82,6 +82,21 @@ describe('the summary line', () => {
     expect(code).toBe(1);
   });
 
+  test('a shell layer\'s self-closing cases never hide the failed or skipped case after them', async () => {
+    const { out, code } = await summarize({
+      'install.xml': junit(
+        '<testcase classname="install" name="installs" status="passed"/>' +
+          '<testcase classname="install" name="opens its window" status="failed"><failure message="no window &quot;Corvanta&quot;"/></testcase>' +
+          '<testcase classname="install" name="purges" status="passed"/>' +
+          '<testcase classname="install" name="as root" status="skipped"><skipped message="not root"/></testcase>',
+      ),
+    });
+    expect(lastLine(out)).toBe('2 passed, 1 failed, 1 skipped');
+    expect(out).toContain('FAILED: opens its window');
+    expect(out).toContain('skipped: as root (not root)');
+    expect(code).toBe(1);
+  });
+
   test('Vitest skips are counted and named', async () => {
     const report = {
       numPassedTests: 1,
