@@ -132,6 +132,20 @@ describe('the graph in the store', () => {
     }
   });
 
+  test('a graph.json written from elsewhere (a restore, a cloud copy) is rebuilt from the files', async () => {
+    await setMemoryFile('CONTACTS.md', '- **Anna**: lives in Lisbon');
+    const upkeep = startKnowledgeGraph();
+    try {
+      await upkeep.settled();
+      const built = await getMemoryFile(GRAPH_FILE);
+      await setMemoryFile(GRAPH_FILE, JSON.stringify({ entities: [{ name: 'Zed', type: 'person' }], relations: [] }));
+      await upkeep.settled();
+      expect(await getMemoryFile(GRAPH_FILE)).toBe(built);
+    } finally {
+      upkeep.stop();
+    }
+  });
+
   test('queries by name, in any letter case', async () => {
     await setMemoryFile('CONTACTS.md', CONTACTS);
     await refreshKnowledgeGraph();

@@ -2,8 +2,9 @@
 // It is derived from the memory files (CONTACTS.md, TASKS.md, MEMORY.md) that
 // fact extraction and the user fill, and kept in the memory file graph.json,
 // so the memory screen shows it, backups carry it and it goes wherever the
-// files go. Whenever one of those files changes it is built again, so
-// forgetting, editing or restoring memory leaves no stale entity behind.
+// files go. Whenever one of those files (or graph.json itself) changes it is
+// built again, so forgetting, editing or restoring memory leaves no stale
+// entity behind; graph.json is derived, and an edit of it by hand does not last.
 import { failureText } from '../../platform/failure';
 import { getMemoryFile, onStoreChange, setMemoryFile } from '../../storage/sqlite';
 import { buildGraph, wholeWord } from './graphExtraction';
@@ -63,7 +64,8 @@ export interface KnowledgeGraphUpkeep {
 }
 
 /**
- * Builds the graph now and again after every change of its source files.
+ * Builds the graph now and again after every change of its source files or
+ * of graph.json.
  * A burst of changes (one extraction appending to three files) makes one
  * rebuild.
  */
@@ -75,7 +77,11 @@ export function startKnowledgeGraph(): KnowledgeGraphUpkeep {
   };
   refresh();
   const unsubscribe = onStoreChange((change) => {
-    if (change.kind !== 'memory' || !GRAPH_SOURCE_FILES.includes(change.name) || scheduled !== null) return;
+    // graph.json itself too: a restore or a cloud copy may bring one that
+    // disagrees with the files. The graph's own write rebuilds once more and
+    // finds nothing to change.
+    if (change.kind !== 'memory' || scheduled !== null) return;
+    if (change.name !== GRAPH_FILE && !GRAPH_SOURCE_FILES.includes(change.name)) return;
     // Not inside the store's write: listeners must return at once.
     scheduled = setTimeout(refresh, 0);
   });
