@@ -50,6 +50,30 @@ test.describe('Memory screen', () => {
     expect(errors).toEqual([]);
   });
 
+  test('knowledge graph: built from CONTACTS.md and TASKS.md, counted on both screens, shown in its area', async ({ page }) => {
+    const errors = collectPageErrors(page);
+    await openMemoryTab(page, {
+      files: {
+        'CONTACTS.md': '## 2025-03-01\n- **Anna**: designer, lives in Lisbon\n- **Boris**: using Figma',
+        'TASKS.md': '## 2025-03-01\n- [ ] Call Anna about the Apollo project',
+      },
+    });
+    // Anna, Boris, Lisbon, Figma, Apollo; Anna in Lisbon, Boris uses Figma, Anna task with Apollo.
+    await expect(page.getByRole('group', { name: "Today's numbers" })).toContainText('5Entities');
+    await page.getByRole('button', { name: /Knowledge Graph/ }).click();
+    const shown = page.locator('pre.cv-memory-text');
+    await expect(shown).toContainText('"name": "Anna"');
+    await expect(shown).toContainText('"type": "tool"');
+    const stored = JSON.parse((await storedValue(page, 'cv_settings_mem_graph.json')) ?? '') as { entities: unknown[]; relations: unknown[] };
+    expect([stored.entities.length, stored.relations.length]).toEqual([5, 3]);
+
+    await page.getByRole('tab', { name: /Settings/ }).click();
+    await expect(page.getByText('5 entities · 3 connections')).toBeVisible();
+    await expect(page.getByText('2 people · 1 place · 1 project · 1 tool')).toBeVisible();
+    await expect(page.getByText('Entities are auto-extracted from your conversations.')).toBeVisible();
+    expect(errors).toEqual([]);
+  });
+
   test('memory list: rows with local time, other lines below, delete and add', async ({ page }) => {
     await openMemoryTab(page, { files: { 'MEMORY.md': MEMORY } });
     await page.getByRole('button', { name: /Long-term Memory/ }).click();

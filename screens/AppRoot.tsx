@@ -3,6 +3,7 @@
 // runs it draws only the empty dark container.
 import { useCallback, useEffect, useState } from 'preact/hooks';
 import { startAutoSync } from '../services/account/autoSync';
+import { startKnowledgeGraph } from '../services/knowledge/knowledgeGraph';
 import { setSetting } from '../storage/sqlite';
 import { AccountProvider } from './accountContext';
 import { lazyScreen } from './frame/lazyScreen';
@@ -30,6 +31,11 @@ export function AppRoot() {
   useEffect(() => {
     const autoSync = startAutoSync();
     return () => autoSync.stop();
+  }, []);
+  // Keeps the knowledge graph in step with the memory files it is built from.
+  useEffect(() => {
+    const graph = startKnowledgeGraph();
+    return () => graph.stop();
   }, []);
 
   const completeOnboarding = useCallback(async () => {

@@ -1,4 +1,4 @@
-import { afterEach, beforeEach, describe, expect, test } from 'vitest';
+import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
 import { setClock } from '../platform/clock';
 import { appendRawLog, clearMessages, indexMessageFTS, saveMessage, searchHistory, searchRawLog, type RawLogEntry } from './sqlite';
 import { tokenize } from './textIndex';
@@ -24,6 +24,34 @@ describe('tokenize', () => {
     ['nothing but signs', '?! 👋 …', []],
   ])('%s', (_label, text, words) => {
     expect(tokenize(text)).toEqual(words);
+  });
+});
+
+describe('scripts written without spaces', () => {
+  const texts = ['我喜欢喝咖啡', '明天去北京开会', 'コーヒーが好きです', 'ฉันชอบกาแฟมาก', 'coffee time'];
+
+  test.each([
+    ['a Chinese word inside a sentence', '咖啡', ['我喜欢喝咖啡']],
+    ['two Chinese words, both needed', '北京 开会', ['明天去北京开会']],
+    ['Chinese words typed together are split the same way', '北京开会', ['明天去北京开会']],
+    ['a Japanese word', '好き', ['コーヒーが好きです']],
+    ['a Thai word', 'กาแฟ', ['ฉันชอบกาแฟมาก']],
+    ['a Chinese word not there', '茶', []],
+  ])('%s', async (_label, query, found) => {
+    for (const text of texts) await saveMessage('user', text);
+    expect((await searchHistory(query)).map((m) => m.content)).toEqual(found);
+  });
+
+  test('where the engine has no word segmenter, a run of such letters stays one word', async () => {
+    vi.stubGlobal('Intl', { ...Intl, Segmenter: undefined });
+    try {
+      expect(tokenize('我喜欢喝咖啡 and tea')).toEqual(['我喜欢喝咖啡', 'and', 'tea']);
+      await saveMessage('user', '我喜欢喝咖啡');
+      expect((await searchHistory('我喜欢')).map((m) => m.content)).toEqual(['我喜欢喝咖啡']);
+      expect(await searchHistory('咖啡')).toEqual([]);
+    } finally {
+      vi.unstubAllGlobals();
+    }
   });
 });
 

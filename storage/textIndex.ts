@@ -18,9 +18,39 @@ export function foldText(text: string): string {
 // Letters, digits and combining marks in any script; everything else separates words.
 const WORD = /[\p{L}\p{N}\p{M}]+/gu;
 
+// Scripts written without spaces between words: a run of their letters is
+// split into words by the engine's word segmenter (a dictionary of each
+// language), so that a Chinese, Japanese or Thai word is found inside a
+// sentence. Where the engine has no segmenter, such a run stays one word.
+const UNSPACED = /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}\p{Script=Thai}\p{Script=Lao}\p{Script=Khmer}\p{Script=Myanmar}]/u;
+
+interface WordSegmenter {
+  segment(text: string): Iterable<{ segment: string; isWordLike?: boolean }>;
+}
+type SegmenterClass = new (locale?: string, options?: { granularity: 'word' }) => WordSegmenter;
+
+let segmenter: { from: SegmenterClass; instance: WordSegmenter } | null = null;
+
+function wordSegmenter(): WordSegmenter | null {
+  const from = (Intl as { Segmenter?: SegmenterClass }).Segmenter;
+  if (typeof from !== 'function') return null;
+  if (segmenter?.from !== from) segmenter = { from, instance: new from(undefined, { granularity: 'word' }) };
+  return segmenter.instance;
+}
+
+function splitUnspaced(run: string): string[] {
+  const words = wordSegmenter();
+  if (!words || !UNSPACED.test(run)) return [run];
+  const parts: string[] = [];
+  for (const { segment, isWordLike } of words.segment(run)) {
+    if (isWordLike !== false) parts.push(...(segment.match(WORD) ?? []));
+  }
+  return parts.length > 0 ? parts : [run];
+}
+
 /** The words of a text, folded, in order (repeats kept). */
 export function tokenize(text: string): string[] {
-  return foldText(text).match(WORD) ?? [];
+  return (foldText(text).match(WORD) ?? []).flatMap(splitUnspaced);
 }
 
 // A Russian noun or adjective changes its last vowel with its case (Прага,

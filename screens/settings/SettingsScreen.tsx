@@ -147,7 +147,7 @@ export function SettingsScreen() {
       <KeysSection state={state} />
       <RoutingSection state={state} />
       <MemoryFilesSection files={state.memoryFiles.value} />
-      {graph && graph.entities > 0 ? <GraphSection entities={graph.entities} relations={graph.relations} /> : null}
+      {graph && graph.entities > 0 ? <GraphSection {...graph} /> : null}
       <MemoryToolsSection />
       <DataSection />
       <PrivateAiSection />

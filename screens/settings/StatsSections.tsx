@@ -1,6 +1,8 @@
 // "📊 Usage Today", "📈 Today's Analytics" with the intent chart, and
 // "🗂️ Knowledge Graph": what the screen read when it was created.
 import type { RawLogStats } from '../../storage/sqlite';
+import { ENTITY_KINDS, type EntityKind } from '../../services/knowledge/graphModel';
+import type { GraphStats } from '../../services/knowledge/knowledgeGraph';
 import { Hint, Section } from './parts';
 import type { SettingsState } from './settingsState';
 
@@ -103,12 +105,28 @@ export function MemoryFilesSection({ files }: { files: string[] }) {
   );
 }
 
-export function GraphSection({ entities, relations }: { entities: number; relations: number }) {
+const KIND_WORDS: Record<EntityKind, [string, string]> = {
+  person: ['person', 'people'],
+  place: ['place', 'places'],
+  project: ['project', 'projects'],
+  tool: ['tool', 'tools'],
+};
+
+/** "2 people · 1 place": the count of each kind the graph holds, in a fixed order. */
+export function kindsLine(types: Partial<Record<EntityKind, number>>): string {
+  return ENTITY_KINDS.filter((kind) => (types[kind] ?? 0) > 0)
+    .map((kind) => `${types[kind]} ${KIND_WORDS[kind][types[kind] === 1 ? 0 : 1]}`)
+    .join(' · ');
+}
+
+export function GraphSection({ entities, relations, types }: GraphStats) {
+  const kinds = kindsLine(types);
   return (
     <Section title="🗂️ Knowledge Graph">
       <Hint>
         {entities} entities · {relations} connections
       </Hint>
+      {kinds ? <Hint>{kinds}</Hint> : null}
       <Hint>Entities are auto-extracted from your conversations.</Hint>
     </Section>
   );

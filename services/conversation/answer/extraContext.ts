@@ -1,6 +1,7 @@
 // The extra grounding of an online answer, in this order: web search results
-// when the user asks for a search, the knowledge graph, and the best-matching
-// knowledge article. A part that fails adds nothing.
+// when the user asks for a search, what the knowledge graph holds about the
+// entities the question names, and the best-matching knowledge article. A
+// part that fails adds nothing.
 import { searchKnowledge } from '../../knowledge/knowledge';
 import { buildGraphContext } from '../../knowledge/knowledgeGraph';
 import { formatSearchResults, searchWeb } from '../../knowledge/webSearch';
@@ -24,9 +25,9 @@ async function webPart(text: string): Promise<string> {
   }
 }
 
-async function graphPart(): Promise<string> {
+async function graphPart(text: string): Promise<string> {
   try {
-    const graph = await buildGraphContext(15);
+    const graph = await buildGraphContext(15, text);
     return graph ? `\n\n${graph}` : '';
   } catch {
     return '';
@@ -43,5 +44,5 @@ function knowledgePart(text: string): string {
 }
 
 export async function buildExtraContext(text: string): Promise<string> {
-  return (await webPart(text)) + (await graphPart()) + knowledgePart(text);
+  return (await webPart(text)) + (await graphPart(text)) + knowledgePart(text);
 }

@@ -3,7 +3,6 @@
 // background work and the daily log line. Of a stopped answer nothing is
 // learned, while the user's own commands in the question still run.
 import { analyzePatterns, forgetMemory, markPrivate } from '../../../facts/facts';
-import { extractEntitiesFromText } from '../../../knowledge/knowledgeGraph';
 import { appendDailyLog, appendMemory } from '../../../memory/memory';
 import { runAutoDigest } from '../../../memory/rawDigest';
 import { hookSystem } from '../../../memory/rawLog';
@@ -31,7 +30,8 @@ export async function afterOnlineAnswer(run: Run, answer: RouteAnswer): Promise<
     } catch {
       // Answer-confirmed memory is a convenience; the user's own "remember" below is what counts.
     }
-    inBackground(() => extractEntitiesFromText(`${text} ${content}`));
+    // The knowledge graph learns from this exchange through the memory files
+    // fact extraction writes (finish.ts starts it); it rebuilds when they change.
     await yieldToPage();
   }
   if (count > 0 && count % 10 === 0) inBackground(runAutoDigest);
