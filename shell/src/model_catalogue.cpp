@@ -108,9 +108,9 @@ Result<ModelCatalogue> parse_catalogue(std::string_view json_text, CatalogueRule
     auto licence = text(entry, "licence", model.id);
     auto bytes = positive(entry, "bytes", model.id);
     auto memory = positive(entry, "memoryBytes", model.id);
-    for (const Error* error : {name ? nullptr : &name.error(), url ? nullptr : &url.error(),
-                               sha ? nullptr : &sha.error(), licence ? nullptr : &licence.error(),
-                               bytes ? nullptr : &bytes.error(), memory ? nullptr : &memory.error()}) {
+    for (const Error* error :
+         {name ? nullptr : &name.error(), url ? nullptr : &url.error(), sha ? nullptr : &sha.error(),
+          licence ? nullptr : &licence.error(), bytes ? nullptr : &bytes.error(), memory ? nullptr : &memory.error()}) {
       if (error != nullptr) return *error;
     }
     if (!is_hex64(*sha)) {

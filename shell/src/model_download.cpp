@@ -42,8 +42,8 @@ struct Transfer {
   std::uint64_t offset = 0;  // bytes in the ".part" file
   std::string content_type;
   std::string content_range;
-  bool checked = false;   // the head was looked at, before the first body byte
-  bool is_body = false;   // this answer's body is the file's bytes
+  bool checked = false;                 // the head was looked at, before the first body byte
+  bool is_body = false;                 // this answer's body is the file's bytes
   std::optional<ModelFailure> failure;  // why the transfer was ended from a callback
   const std::atomic<bool>* cancel = nullptr;
   const std::atomic<bool>* stop = nullptr;
@@ -161,10 +161,10 @@ size_t on_body(char* data, size_t size, size_t count, void* user) {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       const int code = n < 0 ? errno : ENOSPC;
-      transfer.failure = ModelFailure{
-          507, code == ENOSPC ? "The disk is full: the download of " + transfer.model->name +
-                                    " stopped; free some space and download again to continue"
-                              : "Could not write " + transfer.model->name + ": " + std::strerror(code)};
+      transfer.failure =
+          ModelFailure{507, code == ENOSPC ? "The disk is full: the download of " + transfer.model->name +
+                                                 " stopped; free some space and download again to continue"
+                                           : "Could not write " + transfer.model->name + ": " + std::strerror(code)};
       return 0;
     }
     rest.remove_prefix(static_cast<std::size_t>(n));
@@ -176,9 +176,15 @@ size_t on_body(char* data, size_t size, size_t count, void* user) {
 
 int on_tick(void* user, curl_off_t /*dltotal*/, curl_off_t /*dlnow*/, curl_off_t /*ultotal*/, curl_off_t /*ulnow*/) {
   const auto& transfer = *static_cast<Transfer*>(user);
-  const bool stopped = (transfer.cancel != nullptr && transfer.cancel->load()) ||
-                       (transfer.stop != nullptr && transfer.stop->load());
+  const bool stopped =
+      (transfer.cancel != nullptr && transfer.cancel->load()) || (transfer.stop != nullptr && transfer.stop->load());
   return stopped ? 1 : 0;
+}
+
+std::uint64_t size_of(const fs::path& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  return error ? 0 : size;
 }
 
 ModelFailure stopped(const CatalogueModel& model) {
@@ -296,8 +302,7 @@ std::optional<ModelFailure> ModelFiles::download(std::string_view id, const std:
     if (!observer.started()) return stopped(*model);
     return std::nullopt;  // already downloaded and checked
   }
-  std::uint64_t have = 0;
-  if (auto size = fs::file_size(part, error); !error) have = size;
+  const std::uint64_t have = size_of(part);
   if (have < model->bytes) {
     auto free = options_.free_space(folder_);
     if (!free) return ModelFailure{500, free.error().message};
@@ -311,11 +316,11 @@ std::optional<ModelFailure> ModelFiles::download(std::string_view id, const std:
   bool started = false;
   std::optional<ModelFailure> failure;
   for (int attempt = 0;; ++attempt) {
-    const std::uint64_t before = fs::file_size(part, error);
+    const std::uint64_t before = size_of(part);
     failure = fetch(*model, part, cancel, observer, started);
     if (!failure || failure->status != 503 || attempt >= options_.resumes) break;
     // A dropped connection: resume at once when it brought bytes, else give up.
-    if (std::error_code size_error; fs::file_size(part, size_error) <= before || size_error) break;
+    if (size_of(part) <= before) break;
   }
   if (failure) return failure;
 

@@ -41,8 +41,8 @@ std::uint64_t size_or_zero(const fs::path& path) {
 std::string id_from_name(const fs::path& path) {
   std::string stem = path.stem().string();
   for (char& c : stem) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                       c == '_' || c == '-';
+    const bool plain =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
     if (!plain) c = '-';
   }
   while (!stem.empty() && stem.front() == '.') stem.erase(stem.begin());

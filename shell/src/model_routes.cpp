@@ -23,8 +23,8 @@ std::optional<std::string> string_argument(const json& args, const char* member,
   const auto found = args.is_object() ? args.find(member) : args.end();
   if (found == args.end() && !required) return std::string();
   if (found == args.end() || !found->is_string()) {
-    reply(error_response(400, "invalid args `" + std::string(member) + "` for `model/" + std::string(op) +
-                                  "`: expected a string"));
+    reply(error_response(
+        400, "invalid args `" + std::string(member) + "` for `model/" + std::string(op) + "`: expected a string"));
     return std::nullopt;
   }
   return found->get<std::string>();
@@ -50,10 +50,11 @@ class EventStream final : public DownloadObserver {
     return sink_ != nullptr;
   }
   bool progress(const DownloadProgress& progress) override {
-    return send("data: " + dump(json{{"bytes", progress.bytes},
-                                     {"total", progress.total},
-                                     {"bytesPerSecond", progress.bytes_per_second}}) +
-                "\n\n");
+    return send(
+        "data: " +
+        dump(
+            json{{"bytes", progress.bytes}, {"total", progress.total}, {"bytesPerSecond", progress.bytes_per_second}}) +
+        "\n\n");
   }
   bool verifying() override { return send("event: verifying\ndata: {}\n\n"); }
 
@@ -85,8 +86,8 @@ void download(ModelFiles& files, CallCancellations& cancellations, const std::st
 
 IpcStreamingRouteHandler make_model_routes(ModelFiles& files, WorkerPool& pool, CallCancellations& cancellations,
                                            ModelFileChooser choose) {
-  return [&files, &pool, &cancellations, choose = std::move(choose)](
-             std::string_view operation, const json& args, IpcReply reply, PieceSinkOpener open_stream) {
+  return [&files, &pool, &cancellations, choose = std::move(choose)](std::string_view operation, const json& args,
+                                                                     IpcReply reply, PieceSinkOpener open_stream) {
     if (operation == "list") {
       return pool.post([&files, reply = std::move(reply)] {
         auto listed = files.list();
@@ -98,10 +99,9 @@ IpcStreamingRouteHandler make_model_routes(ModelFiles& files, WorkerPool& pool, 
       if (!id) return;
       auto call_id = string_argument(args, "callId", operation, reply, false);
       if (!call_id) return;
-      return pool.post([&files, &cancellations, id = std::move(*id), call_id = std::move(*call_id),
-                        reply = std::move(reply), open_stream = std::move(open_stream)] {
-        download(files, cancellations, id, call_id, reply, open_stream);
-      });
+      return pool.post(
+          [&files, &cancellations, id = std::move(*id), call_id = std::move(*call_id), reply = std::move(reply),
+           open_stream = std::move(open_stream)] { download(files, cancellations, id, call_id, reply, open_stream); });
     }
     if (operation == "delete") {
       auto id = string_argument(args, "id", operation, reply);

@@ -150,11 +150,10 @@ void start_event_loop(RunningShell& shell, AppBuilder& builder) {
   std::vector<std::string> services(std::begin(build::kServiceBaseUrls), std::end(build::kServiceBaseUrls));
   shell.models = gtk::make_model_files(&builder.workers->closing);
   if (!build::kDevServer) {
-    gtk::register_app_scheme(
-        shell.web_context.get(), *shell.context.files, builder.workers->serving,
-        content_security_policy(app_origin, std::string(gtk::kIpcScheme) + "://localhost", services,
-                                build::kAutomation),
-        [models = shell.models.get()](std::string_view id) { return models->ready_file(id); });
+    gtk::register_app_scheme(shell.web_context.get(), *shell.context.files, builder.workers->serving,
+                             content_security_policy(app_origin, std::string(gtk::kIpcScheme) + "://localhost",
+                                                     services, build::kAutomation),
+                             [models = shell.models.get()](std::string_view id) { return models->ready_file(id); });
   }
 
   shell.navigation.app_origins = {app_origin};

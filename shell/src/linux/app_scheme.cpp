@@ -37,9 +37,9 @@ void serve_model(const AppSchemeState& state, std::string_view encoded_id,
   const auto file = state.model_file ? state.model_file(id) : std::nullopt;
   GObjectPtr<GFile> handle(file ? g_file_new_for_path(file->c_str()) : nullptr);
   GObjectPtr<GFileInputStream> stream(handle ? g_file_read(handle.get(), nullptr, nullptr) : nullptr);
-  GObjectPtr<GFileInfo> info(stream ? g_file_input_stream_query_info(stream.get(), G_FILE_ATTRIBUTE_STANDARD_SIZE,
-                                                                     nullptr, nullptr)
-                                    : nullptr);
+  GObjectPtr<GFileInfo> info(
+      stream ? g_file_input_stream_query_info(stream.get(), G_FILE_ATTRIBUTE_STANDARD_SIZE, nullptr, nullptr)
+             : nullptr);
   post_to_main([request = std::move(request), stream = std::shared_ptr<GFileInputStream>(std::move(stream)),
                 info = std::shared_ptr<GFileInfo>(std::move(info))]() mutable {
     HeaderList headers = isolation_headers();
@@ -49,8 +49,7 @@ void serve_model(const AppSchemeState& state, std::string_view encoded_id,
     }
     const goffset size = g_file_info_get_size(info.get());
     headers.emplace_back("Content-Length", std::to_string(size));
-    finish_scheme_request_sized(request.get(), G_INPUT_STREAM(stream.get()), size, "application/octet-stream",
-                                headers);
+    finish_scheme_request_sized(request.get(), G_INPUT_STREAM(stream.get()), size, "application/octet-stream", headers);
   });
 }
 

@@ -1,0 +1,404 @@
+// Model files against a real loopback download host: whole downloads,
+// resumes with a range request, hosts that ignore ranges or answer with
+// errors and web pages, the SHA-256 check, cancelling, space, deletion, the
+// list's states, added GGUF files and which ids are ever served.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "file_digest.hpp"
+#include "http_test_server.hpp"
+#include "model_catalogue.hpp"
+#include "model_files.hpp"
+#include "temp_dir.hpp"
+
+namespace corvanta {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::HttpTestServer;
+using testing::ScriptedResponse;
+using testing::TempDir;
+
+// A small file that passes the shell's GGUF checks: magic, version 3, no
+// tensors or metadata, then random bytes.
+std::string fake_gguf(std::size_t size = 300 * 1024, unsigned seed = 7) {
+  std::string bytes("GGUF\x03\x00\x00\x00", 8);
+  bytes.append(16, '\0');
+  std::mt19937 random(seed);
+  while (bytes.size() < size) bytes.push_back(static_cast<char>(random() & 0xFF));
+  return bytes;
+}
+
+void write_file(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string sha_of(const std::string& bytes, const TempDir& dir) {
+  const fs::path scratch = dir.path() / "digest-input";
+  write_file(scratch, bytes);
+  auto digest = sha256_of_file(scratch);
+  fs::remove(scratch);
+  return digest ? *digest : std::string();
+}
+
+struct Recorder final : DownloadObserver {
+  bool started() override {
+    ++starts;
+    return true;
+  }
+  bool progress(const DownloadProgress& progress) override {
+    last = progress;
+    ++updates;
+    if (cancel_after_first != nullptr && progress.bytes > 0) *cancel_after_first = true;
+    return true;
+  }
+  bool verifying() override {
+    ++verifications;
+    return true;
+  }
+  int starts = 0;
+  int updates = 0;
+  int verifications = 0;
+  DownloadProgress last;
+  std::atomic<bool>* cancel_after_first = nullptr;
+};
+
+class ModelFilesTest : public ::testing::Test {
+ protected:
+  ModelFilesTest() : body(fake_gguf()) {}
+
+  // A catalogue with model "tiny" at `path` on the loopback host.
+  ModelFiles files(const std::string& path = "/tiny.gguf", std::string sha = {}, ModelFilesOptions options = {}) {
+    ModelCatalogue catalogue;
+    catalogue.download_hosts = {"huggingface.co"};
+    catalogue.models.push_back({"tiny", "Tiny Model", server.url() + path, body.size(),
+                                sha.empty() ? sha_of(body, dir) : sha, "Apache-2.0", 1000});
+    options.allow_loopback = true;
+    if (!options.free_space) options.free_space = [](const fs::path&) -> Result<std::uint64_t> { return 1ULL << 40; };
+    if (!resume_within_download) options.resumes = 0;  // so a drop shows as the failure it is
+    return ModelFiles(folder(), std::move(catalogue), std::move(options));
+  }
+  fs::path folder() const { return dir.path() / "models"; }
+  fs::path whole() const { return folder() / "tiny.gguf"; }
+  fs::path part() const { return folder() / "tiny.gguf.part"; }
+
+  static std::string state_of(ModelFiles& models, const std::string& id) {
+    auto listed = models.list();
+    const auto& list = std::get<json>(listed);
+    for (const auto& model : list["models"]) {
+      if (model["id"] == id)
+        return model["state"].get<std::string>() + ":" + std::to_string(model["bytes"].get<std::uint64_t>());
+    }
+    return "missing";
+  }
+
+  bool resume_within_download = false;
+  TempDir dir{"corvanta-models"};
+  HttpTestServer server;
+  std::string body;
+};
+
+TEST(ModelCatalogueTest, TheBuiltInCatalogueIsWellFormed) {
+  std::ifstream in(CORVANTA_MODELS_JSON, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto parsed = parse_catalogue(text);
+  ASSERT_TRUE(parsed.ok()) << parsed.error().message;
+  EXPECT_FALSE(parsed->models.empty());
+  EXPECT_EQ(built_in_catalogue().models.size(), parsed->models.size());
+}
+
+TEST(ModelCatalogueTest, RefusesMalformedCatalogues) {
+  const std::string sha(64, 'a');
+  auto catalogue = [&](const json& model) {
+    return json{{"downloadHosts", {"huggingface.co"}}, {"models", {model}}}.dump();
+  };
+  const json good{{"id", "m"},         {"name", "M"},   {"url", "https://huggingface.co/m.gguf"},
+                  {"bytes", 10},       {"sha256", sha}, {"licence", "Apache-2.0"},
+                  {"memoryBytes", 100}};
+  ASSERT_TRUE(parse_catalogue(catalogue(good)).ok());
+  const std::vector<std::pair<json, std::string>> cases = {
+      {{{"sha256", std::string(63, 'a')}}, "sha256"},
+      {{{"sha256", std::string(64, 'A')}}, "sha256"},
+      {{{"url", "http://huggingface.co/m.gguf"}}, "url"},
+      {{{"url", "https://example.com/m.gguf"}}, "url"},
+      {{{"url", "https://huggingface.co@example.com/m.gguf"}}, "url"},
+      {{{"url", "http://127.0.0.1:8080/m.gguf"}}, "url"},
+      {{{"bytes", 0}}, "bytes"},
+      {{{"bytes", -5}}, "bytes"},
+      {{{"memoryBytes", 0}}, "memoryBytes"},
+      {{{"id", "../m"}}, "id"},
+      {{{"name", ""}}, "name"},
+  };
+  for (const auto& [change, named] : cases) {
+    json model = good;
+    model.update(change);
+    auto parsed = parse_catalogue(catalogue(model));
+    ASSERT_FALSE(parsed.ok()) << change.dump();
+    EXPECT_NE(parsed.error().message.find(named), std::string::npos) << parsed.error().message;
+  }
+  const auto twice = json{{"downloadHosts", {"huggingface.co"}}, {"models", {good, good}}}.dump();
+  EXPECT_FALSE(parse_catalogue(twice).ok());
+  // Test builds take loopback addresses.
+  json loopback = good;
+  loopback["url"] = "http://127.0.0.1:8080/m.gguf";
+  EXPECT_TRUE(parse_catalogue(catalogue(loopback), {.allow_loopback = true}).ok());
+}
+
+TEST(FileDigestTest, MatchesTheKnownDigestOfAbc) {
+  TempDir dir("corvanta-digest");
+  write_file(dir.path() / "abc", "abc");
+  auto digest = sha256_of_file(dir.path() / "abc");
+  ASSERT_TRUE(digest.ok());
+  EXPECT_EQ(*digest, "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST_F(ModelFilesTest, DownloadsAWholeFileVerifiesItAndKeepsItOwnerOnly) {
+  server.on("/tiny.gguf", {.body = body});
+  auto models = files();
+  EXPECT_EQ(state_of(models, "tiny"), "absent:0");
+  Recorder recorder;
+  const auto failure = models.download("tiny", nullptr, recorder);
+  ASSERT_FALSE(failure) << failure->message;
+  EXPECT_EQ(read_file(whole()), body);
+  EXPECT_FALSE(fs::exists(part()));
+  EXPECT_EQ(testing::mode_of(folder()), 0700U);
+  EXPECT_EQ(testing::mode_of(whole()), 0600U);
+  EXPECT_EQ(recorder.starts, 1);
+  EXPECT_EQ(recorder.verifications, 1);
+  EXPECT_EQ(recorder.last.bytes, body.size());
+  EXPECT_EQ(recorder.last.total, body.size());
+  EXPECT_EQ(state_of(models, "tiny"), "ready:" + std::to_string(body.size()));
+  EXPECT_EQ(models.ready_file("tiny"), whole());
+  EXPECT_TRUE(server.requests().at(0).header_values("Range").empty());
+}
+
+TEST_F(ModelFilesTest, ResumesWithARangeRequestAfterADroppedConnection) {
+  const std::size_t half = body.size() / 2;
+  // The first answer promises the whole file and breaks off halfway.
+  server.on("/tiny.gguf", {.raw = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                                  std::to_string(body.size()) + "\r\n\r\n" + body.substr(0, half)});
+  auto models = files();
+  Recorder first;
+  const auto dropped = models.download("tiny", nullptr, first);
+  ASSERT_TRUE(dropped);
+  EXPECT_NE(dropped->message.find("continues"), std::string::npos) << dropped->message;
+  EXPECT_EQ(read_file(part()), body.substr(0, half));
+  EXPECT_EQ(state_of(models, "tiny"), "partial:" + std::to_string(half));
+  EXPECT_FALSE(models.ready_file("tiny"));
+
+  // The next download (as after a restart) asks for the rest only.
+  server.on("/tiny.gguf",
+            {.status = 206,
+             .headers = {{"Content-Range", "bytes " + std::to_string(half) + "-" + std::to_string(body.size() - 1) +
+                                               "/" + std::to_string(body.size())}},
+             .body = body.substr(half)});
+  Recorder second;
+  const auto failure = models.download("tiny", nullptr, second);
+  ASSERT_FALSE(failure) << failure->message;
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 2U);
+  EXPECT_EQ(requests[1].header_values("Range"), std::vector<std::string>{"bytes=" + std::to_string(half) + "-"});
+  EXPECT_EQ(read_file(whole()), body);
+}
+
+TEST_F(ModelFilesTest, ResumesWithinOneDownloadWhenTheConnectionDrops) {
+  const std::size_t half = body.size() / 3;
+  ScriptedResponse rest{
+      .status = 206,
+      .headers = {{"Content-Range", "bytes " + std::to_string(half) + "-" + std::to_string(body.size() - 1) + "/" +
+                                        std::to_string(body.size())}},
+      .body = body.substr(half)};
+  server.on("/tiny.gguf", {.before_answer = [this, rest] { server.on("/tiny.gguf", rest); },
+                           .raw = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+                                  body.substr(0, half)});
+  resume_within_download = true;
+  auto models = files();
+  Recorder recorder;
+  const auto failure = models.download("tiny", nullptr, recorder);
+  ASSERT_FALSE(failure) << failure->message;
+  EXPECT_EQ(recorder.starts, 1);
+  ASSERT_EQ(server.requests().size(), 2U);
+  EXPECT_EQ(server.requests()[1].header_values("Range"),
+            std::vector<std::string>{"bytes=" + std::to_string(half) + "-"});
+  EXPECT_EQ(read_file(whole()), body);
+}
+
+TEST_F(ModelFilesTest, StartsAgainFromZeroWhenTheHostIgnoresTheRange) {
+  fs::create_directories(folder());
+  write_file(part(), std::string(1000, 'x'));  // not even the file's bytes
+  server.on("/tiny.gguf", {.body = body});
+  auto models = files();
+  Recorder recorder;
+  const auto failure = models.download("tiny", nullptr, recorder);
+  ASSERT_FALSE(failure) << failure->message;
+  EXPECT_EQ(server.requests().at(0).header_values("Range"), std::vector<std::string>{"bytes=1000-"});
+  EXPECT_EQ(read_file(whole()), body);
+}
+
+TEST_F(ModelFilesTest, AFileThatDoesNotMatchItsDigestIsDeleted) {
+  server.on("/tiny.gguf", {.body = body});
+  auto models = files("/tiny.gguf", std::string(64, '0'));
+  Recorder recorder;
+  const auto failure = models.download("tiny", nullptr, recorder);
+  ASSERT_TRUE(failure);
+  EXPECT_NE(failure->message.find("SHA-256"), std::string::npos);
+  EXPECT_NE(failure->message.find("deleted"), std::string::npos);
+  EXPECT_FALSE(fs::exists(part()));
+  EXPECT_FALSE(fs::exists(whole()));
+  EXPECT_EQ(state_of(models, "tiny"), "absent:0");
+}
+
+TEST_F(ModelFilesTest, CancellingKeepsThePartFile) {
+  const std::size_t half = body.size() / 2;
+  server.on("/tiny.gguf", {.raw = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+                                  body.substr(0, half),
+                           .hold_open = true});
+  ModelFilesOptions options;
+  options.progress_interval = std::chrono::milliseconds(0);
+  auto models = files("/tiny.gguf", {}, std::move(options));
+  std::atomic<bool> cancel{false};
+  Recorder recorder;
+  recorder.cancel_after_first = &cancel;
+  const auto failure = models.download("tiny", &cancel, recorder);
+  ASSERT_TRUE(failure);
+  EXPECT_NE(failure->message.find("stopped"), std::string::npos) << failure->message;
+  EXPECT_TRUE(fs::exists(part()));
+  EXPECT_GT(fs::file_size(part()), 0U);
+  EXPECT_FALSE(fs::exists(whole()));
+  EXPECT_EQ(state_of(models, "tiny").substr(0, 8), "partial:");
+}
+
+TEST_F(ModelFilesTest, RefusesErrorStatusesWebPagesAndRedirectsOffTheAllowlist) {
+  server.on("/missing.gguf", {.status = 404, .body = "Entry not found"});
+  server.on("/page.gguf", {.headers = {{"Content-Type", "text/html; charset=utf-8"}}, .body = "<html>login</html>"});
+  server.on("/away.gguf",
+            {.status = 302, .headers = {{"Location", "http://localhost:" + std::to_string(server.port()) + "/x"}}});
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"/missing.gguf", "answered HTTP 404"},
+      {"/page.gguf", "web page"},
+      {"/away.gguf", "not an allowed download host"},
+  };
+  for (const auto& [path, expected] : cases) {
+    auto models = files(path);
+    Recorder recorder;
+    const auto failure = models.download("tiny", nullptr, recorder);
+    ASSERT_TRUE(failure) << path;
+    EXPECT_NE(failure->message.find(expected), std::string::npos) << failure->message;
+    EXPECT_EQ(recorder.starts, 0) << path;
+    EXPECT_FALSE(models.ready_file("tiny")) << path;
+    EXPECT_NE(state_of(models, "tiny").substr(0, 5), "ready") << path;
+  }
+}
+
+TEST_F(ModelFilesTest, FollowsARedirectOnAnAllowedHost) {
+  server.on("/moved.gguf", {.status = 302, .headers = {{"Location", server.url() + "/tiny.gguf"}}});
+  server.on("/tiny.gguf", {.body = body});
+  auto models = files("/moved.gguf");
+  Recorder recorder;
+  const auto failure = models.download("tiny", nullptr, recorder);
+  ASSERT_FALSE(failure) << failure->message;
+  EXPECT_EQ(read_file(whole()), body);
+}
+
+TEST_F(ModelFilesTest, RefusesUpFrontWhenTheDiskLacksTheSpace) {
+  server.on("/tiny.gguf", {.body = body});
+  ModelFilesOptions options;
+  options.free_space = [](const fs::path&) -> Result<std::uint64_t> { return 1000; };
+  auto models = files("/tiny.gguf", {}, std::move(options));
+  Recorder recorder;
+  const auto failure = models.download("tiny", nullptr, recorder);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->status, 507);
+  EXPECT_NE(failure->message.find("Not enough disk space"), std::string::npos) << failure->message;
+  EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(ModelFilesTest, DeletesTheFileAndItsPart) {
+  server.on("/tiny.gguf", {.body = body});
+  auto models = files();
+  Recorder recorder;
+  ASSERT_FALSE(models.download("tiny", nullptr, recorder));
+  write_file(part(), "left over");
+  const auto removed = models.remove("tiny");
+  ASSERT_TRUE(std::holds_alternative<bool>(removed));
+  EXPECT_TRUE(std::get<bool>(removed));
+  EXPECT_FALSE(fs::exists(whole()));
+  EXPECT_FALSE(fs::exists(part()));
+  EXPECT_EQ(state_of(models, "tiny"), "absent:0");
+  EXPECT_FALSE(std::get<bool>(models.remove("tiny")));
+  EXPECT_FALSE(models.download("unknown", nullptr, recorder) == std::nullopt);
+}
+
+TEST_F(ModelFilesTest, AWholeFileOfTheWrongSizeIsNotReady) {
+  fs::create_directories(folder());
+  write_file(whole(), body.substr(1));
+  auto models = files();
+  EXPECT_EQ(state_of(models, "tiny"), "absent:0");
+  EXPECT_FALSE(models.ready_file("tiny"));
+}
+
+TEST_F(ModelFilesTest, AddsGgufFilesOnlyAndListsVanishedOnesAsAbsent) {
+  auto models = files();
+  const fs::path own = dir.path() / "My Model.gguf";
+  write_file(own, fake_gguf(4096));
+  const fs::path other_dir = dir.path() / "other";
+  fs::create_directories(other_dir);
+  write_file(other_dir / "My Model.gguf", fake_gguf(4096, 9));
+
+  const std::vector<std::pair<std::string, std::string>> refused = {
+      {"not.gguf", "PK\x03\x04 a zip file, not a model at all"},
+      {"short.gguf", "GGUF"},
+      {"old.gguf", std::string("GGUF\x01\x00\x00\x00", 8) + std::string(16, '\0')},
+  };
+  for (const auto& [name, bytes] : refused) {
+    write_file(dir.path() / name, bytes);
+    const auto added = models.add(dir.path() / name);
+    ASSERT_TRUE(std::holds_alternative<ModelFailure>(added)) << name;
+    EXPECT_NE(std::get<ModelFailure>(added).message.find(name), std::string::npos);
+  }
+
+  const auto first = models.add(own);
+  ASSERT_TRUE(std::holds_alternative<AddedModel>(first));
+  EXPECT_EQ(std::get<AddedModel>(first).id, "My-Model");
+  EXPECT_EQ(std::get<AddedModel>(first).bytes, 4096U);
+  EXPECT_EQ(std::get<AddedModel>(models.add(own)).id, "My-Model");  // the same file again
+  EXPECT_EQ(std::get<AddedModel>(models.add(other_dir / "My Model.gguf")).id, "My-Model-2");
+  EXPECT_EQ(testing::mode_of(folder() / "added.json"), 0600U);
+  EXPECT_EQ(state_of(models, "My-Model"), "ready:4096");
+  EXPECT_EQ(models.ready_file("My-Model"), fs::canonical(own));
+
+  fs::remove(own);
+  EXPECT_EQ(state_of(models, "My-Model"), "absent:0");
+  EXPECT_FALSE(models.ready_file("My-Model"));
+  EXPECT_TRUE(std::get<bool>(models.remove("My-Model")));
+  EXPECT_EQ(state_of(models, "My-Model"), "missing");
+}
+
+TEST_F(ModelFilesTest, ServesOnlyReadyFilesByTheirId) {
+  server.on("/tiny.gguf", {.body = body});
+  auto models = files();
+  Recorder recorder;
+  ASSERT_FALSE(models.download("tiny", nullptr, recorder));
+  write_file(dir.path() / "x", "secret");
+  write_file(folder() / "x.gguf", fake_gguf(1024));
+  for (const std::string id : {"../x", "../models/tiny", "tiny.gguf", "/etc/passwd", "x", "", "tiny/"}) {
+    EXPECT_FALSE(models.ready_file(id)) << id;
+  }
+  EXPECT_TRUE(models.ready_file("tiny"));
+}
+
+}  // namespace
+}  // namespace corvanta
