@@ -1,8 +1,8 @@
 // Model files in the real app: the page's own client downloads a model of a
 // test catalogue from a loopback fake host through the shell, sees it listed
-// ready and reads it back from the app scheme; the app document is
-// cross-origin isolated with SharedArrayBuffer, and the page's outside
-// requests and data: pictures still work under that isolation.
+// ready and reads it back from the app scheme; the app document carries the
+// cross-origin isolation headers and has SharedArrayBuffer, and the page's
+// outside requests and data: pictures still work under those headers.
 import { createHash } from 'node:crypto';
 import { statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -84,11 +84,30 @@ afterAll(async () => {
   await service?.close();
 });
 
-test('the app document is cross-origin isolated and has SharedArrayBuffer', async () => {
-  const state = await session.execute<{ isolated: boolean; sab: string }>(
-    'return { isolated: self.crossOriginIsolated === true, sab: typeof SharedArrayBuffer };',
+// What WebAssembly threads need: shared memory, and handing it to another
+// agent. WebKitGTK 2.50 leaves a custom-scheme document's crossOriginIsolated
+// false even with both headers (it isolates by moving the navigation into a
+// process of its own, which it does for http(s) pages); SharedArrayBuffer
+// comes from the JavaScriptCore option the shell sets, so it is checked here
+// rather than the flag.
+test('the app document carries the isolation headers and has shared memory for threads', async () => {
+  const state = await withClient<Record<string, unknown>>(
+    `const reply = await fetch('corvanta://localhost/index.html');
+     const memory = new WebAssembly.Memory({ initial: 1, maximum: 1, shared: true });
+     const channel = new MessageChannel();
+     const posted = new Promise((resolve) => {
+       channel.port2.onmessage = (event) => resolve(event.data instanceof SharedArrayBuffer);
+       channel.port2.onmessageerror = () => resolve(false);
+     });
+     channel.port1.postMessage(new SharedArrayBuffer(8));
+     return { coop: reply.headers.get('Cross-Origin-Opener-Policy'), coep: reply.headers.get('Cross-Origin-Embedder-Policy'),
+              secure: self.isSecureContext, sharedArrayBuffer: typeof SharedArrayBuffer,
+              sharedMemory: memory.buffer instanceof SharedArrayBuffer, posted: await posted };`,
   );
-  expect(state).toEqual({ isolated: true, sab: 'function' });
+  expect(state).toEqual({
+    ok: true,
+    value: { coop: 'same-origin', coep: 'require-corp', secure: true, sharedArrayBuffer: 'function', sharedMemory: true, posted: true },
+  });
 });
 
 test('outside requests and data: pictures still work under the isolation', async () => {

@@ -5,16 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "file_digest.hpp"
 #include "http_test_server.hpp"
+#include "ipc_harness.hpp"
 #include "model_catalogue.hpp"
 #include "model_files.hpp"
+#include "model_routes.hpp"
+#include "reply_recorder.hpp"
 #include "temp_dir.hpp"
 
 namespace corvanta {
@@ -398,6 +403,98 @@ TEST_F(ModelFilesTest, ServesOnlyReadyFilesByTheirId) {
     EXPECT_FALSE(models.ready_file(id)) << id;
   }
   EXPECT_TRUE(models.ready_file("tiny"));
+}
+
+// What a streamed answer wrote, for a test to wait on.
+struct StreamRecord {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::string text;
+  bool ended = false;
+
+  bool wait_for(const std::function<bool()>& seen) {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, std::chrono::seconds(20), seen);
+  }
+};
+
+class RecordingSink final : public PieceSink {
+ public:
+  explicit RecordingSink(std::shared_ptr<StreamRecord> record) : record_(std::move(record)) {}
+  ~RecordingSink() override {
+    const std::lock_guard lock(record_->mutex);
+    record_->ended = true;
+    record_->changed.notify_all();
+  }
+  bool write(std::string_view piece) override {
+    const std::lock_guard lock(record_->mutex);
+    record_->text.append(piece);
+    record_->changed.notify_all();
+    return true;
+  }
+
+ private:
+  std::shared_ptr<StreamRecord> record_;
+};
+
+class ModelRoutesTest : public ModelFilesTest {
+ protected:
+  // Sends model/<op> with `args`; a stream it opens is recorded in `stream`.
+  void send(const std::string& op, const json& args, testing::ReplyRecorder& replies, std::size_t id) {
+    harness.router().handle(harness.request("/model/" + op, args.dump()), replies.reply_for(id),
+                            [record = stream](const std::string& type) -> std::unique_ptr<PieceSink> {
+                              EXPECT_EQ(type, "text/event-stream");
+                              return std::make_unique<RecordingSink>(record);
+                            });
+  }
+
+  testing::IpcHarness harness;
+  WorkerPool pool{4};
+  std::shared_ptr<StreamRecord> stream = std::make_shared<StreamRecord>();
+};
+
+TEST_F(ModelRoutesTest, ADownloadStreamsProgressVerifyingAndDone) {
+  server.on("/tiny.gguf", {.body = body});
+  auto models = files();
+  harness.router().add_streaming_route("/model/",
+                                       make_model_routes(models, pool, harness.dispatcher().cancellations(), {}));
+  testing::ReplyRecorder replies;
+  send("download", {{"id", "nope"}, {"callId", "c0"}}, replies, 0);
+  ASSERT_TRUE(replies.wait_all());
+  EXPECT_EQ(replies.answers()[0][0].status, 404);
+  EXPECT_EQ(testing::error_of(replies.answers()[0][0]), "No model `nope` in the catalogue");
+
+  send("download", {{"id", "tiny"}, {"callId", "c1"}}, replies, 1);
+  ASSERT_TRUE(stream->wait_for([this] { return stream->ended; }));
+  pool.shutdown();
+  const std::string total = std::to_string(body.size());
+  EXPECT_NE(stream->text.find("data: {\"bytes\":" + total + ",\"bytesPerSecond\":"), std::string::npos) << stream->text;
+  EXPECT_NE(stream->text.find("\"total\":" + total + "}\n\n"), std::string::npos) << stream->text;
+  const auto verifying = stream->text.find("event: verifying\ndata: {}\n\n");
+  ASSERT_NE(verifying, std::string::npos);
+  EXPECT_TRUE(stream->text.ends_with("event: done\ndata: {\"state\":\"ready\"}\n\n")) << stream->text;
+  EXPECT_EQ(replies.answers()[1].size(), 0U);  // answered through the stream only
+}
+
+TEST_F(ModelRoutesTest, CallCancelStopsARunningDownloadAndKeepsThePart) {
+  server.on("/tiny.gguf", {.raw = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+                                  body.substr(0, body.size() / 2),
+                           .hold_open = true});
+  auto models = files();
+  harness.router().add_streaming_route("/model/",
+                                       make_model_routes(models, pool, harness.dispatcher().cancellations(), {}));
+  testing::ReplyRecorder replies;
+  send("download", {{"id", "tiny"}, {"callId", "c2"}}, replies, 0);
+  ASSERT_TRUE(stream->wait_for([this] { return stream->text.find("data: ") != std::string::npos; }));
+  const auto cancelled = harness.call("/call/cancel", R"({"callId":"c2"})");
+  EXPECT_EQ(cancelled.body, R"({"cancelled":true})");
+  ASSERT_TRUE(stream->wait_for([this] { return stream->ended; }));
+  EXPECT_NE(stream->text.find("event: corvanta-transport-error\ndata: {\"error\":\"The download of Tiny Model was "
+                              "stopped"),
+            std::string::npos)
+      << stream->text;
+  EXPECT_TRUE(fs::exists(part()));
+  EXPECT_FALSE(fs::exists(whole()));
 }
 
 }  // namespace
