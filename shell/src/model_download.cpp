@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 #include "file_digest.hpp"
 #include "model_files.hpp"
@@ -195,7 +197,7 @@ ModelFailure stopped(const CatalogueModel& model) {
 
 std::optional<ModelFailure> ModelFiles::fetch(const CatalogueModel& model, const fs::path& part,
                                               const std::atomic<bool>* cancel, DownloadObserver& observer,
-                                              bool& started) {
+                                              bool& started) const {
   const UniqueFd fd(::open(part.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
   if (fd.get() < 0) return ModelFailure{500, "Could not write " + part.string() + ": " + std::strerror(errno)};
   (void)::fchmod(fd.get(), 0600);
@@ -286,14 +288,12 @@ std::optional<ModelFailure> ModelFiles::download(std::string_view id, const std:
       return ModelFailure{409, model->name + " is already downloading"};
     }
   }
-  struct Release {
-    ModelFiles* files;
-    std::string id;
-    ~Release() {
-      const std::lock_guard lock(files->mutex_);
-      files->downloading_.erase(id);
-    }
-  } release{this, model->id};
+  // Whatever way this returns, the model may be downloaded again.
+  const std::unique_ptr<ModelFiles, std::function<void(ModelFiles*)>> release(
+      this, [id = model->id](ModelFiles* files) {
+        const std::lock_guard lock(files->mutex_);
+        files->downloading_.erase(id);
+      });
 
   const fs::path whole = folder_ / (model->id + ".gguf");
   const fs::path part = folder_ / (model->id + ".gguf.part");

@@ -118,7 +118,7 @@ class ModelFiles {
   std::vector<AddedEntry> read_added();
   Result<void> write_added(const std::vector<AddedEntry>& entries);
   std::optional<ModelFailure> fetch(const CatalogueModel& model, const std::filesystem::path& part,
-                                    const std::atomic<bool>* cancel, DownloadObserver& observer, bool& started);
+                                    const std::atomic<bool>* cancel, DownloadObserver& observer, bool& started) const;
 
   std::filesystem::path folder_;
   ModelCatalogue catalogue_;

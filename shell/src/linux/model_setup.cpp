@@ -89,8 +89,9 @@ std::unique_ptr<ModelFiles> make_model_files(const std::atomic<bool>* stop) {
   ModelFilesOptions options;
   options.allow_loopback = testing;
   options.stop = stop;
-  return std::make_unique<ModelFiles>(app_data_dir() / "models", testing ? std::move(*catalogue) : built_in_catalogue(),
-                                      std::move(options));
+  ModelCatalogue chosen = built_in_catalogue();
+  if (testing) chosen = std::move(*catalogue);
+  return std::make_unique<ModelFiles>(app_data_dir() / "models", std::move(chosen), std::move(options));
 }
 
 ModelFileChooser make_model_chooser(std::function<GtkWindow*()> parent) {
