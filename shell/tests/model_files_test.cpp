@@ -11,6 +11,7 @@
 #include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "file_digest.hpp"
@@ -329,6 +330,54 @@ TEST_F(ModelFilesTest, RefusesUpFrontWhenTheDiskLacksTheSpace) {
   EXPECT_EQ(failure->status, 507);
   EXPECT_NE(failure->message.find("Not enough disk space"), std::string::npos) << failure->message;
   EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(ModelFilesTest, AFullDiskMidDownloadFailsClearlyAndLeavesNothingReady) {
+  server.on("/tiny.gguf", {.body = body});
+  fs::create_directories(folder());
+  fs::create_symlink("/dev/full", part());  // every write fails with ENOSPC, as on a full disk
+  auto models = files();
+  Recorder recorder;
+  const auto failure = models.download("tiny", nullptr, recorder);
+  ASSERT_TRUE(failure);
+  EXPECT_NE(failure->message.find("The disk is full"), std::string::npos) << failure->message;
+  EXPECT_FALSE(fs::exists(whole()));
+  EXPECT_FALSE(models.ready_file("tiny"));
+}
+
+TEST_F(ModelFilesTest, OneDownloadPerModelAtATime) {
+  ScriptedResponse held{.raw = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\nGGUF",
+                        .hold_open = true};
+  server.on("/tiny.gguf", held);
+  ModelFilesOptions options;
+  options.progress_interval = std::chrono::milliseconds(0);
+  auto models = files("/tiny.gguf", {}, std::move(options));
+  std::atomic<bool> cancel{false};
+  testing::Signal receiving;
+  struct Waiting final : DownloadObserver {
+    testing::Signal* receiving = nullptr;
+    bool started() override { return true; }
+    bool progress(const DownloadProgress& progress) override {
+      if (progress.bytes > 0) receiving->notify();
+      return true;
+    }
+    bool verifying() override { return true; }
+  } first;
+  first.receiving = &receiving;
+  std::optional<ModelFailure> first_outcome;
+  std::thread running([&] { first_outcome = models.download("tiny", &cancel, first); });
+  ASSERT_TRUE(receiving.wait());
+  Recorder second;
+  const auto refused = models.download("tiny", nullptr, second);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 409);
+  EXPECT_EQ(refused->message, "Tiny Model is already downloading");
+  const auto not_deleted = models.remove("tiny");
+  EXPECT_TRUE(std::holds_alternative<ModelFailure>(not_deleted));
+  cancel = true;
+  running.join();
+  EXPECT_TRUE(first_outcome.has_value());
+  EXPECT_TRUE(fs::exists(part()));
 }
 
 TEST_F(ModelFilesTest, DeletesTheFileAndItsPart) {
