@@ -345,10 +345,17 @@ IpcRouter::IpcRouter(IpcPolicy policy, CommandDispatcher& commands, CredentialSe
 }
 
 void IpcRouter::add_route(std::string prefix, IpcRouteHandler handler) {
+  routes_.emplace_back(std::move(prefix), [handler = std::move(handler)](std::string_view operation, const json& args,
+                                                                         IpcReply reply, const PieceSinkOpener&) {
+    handler(operation, args, std::move(reply));
+  });
+}
+
+void IpcRouter::add_streaming_route(std::string prefix, IpcStreamingRouteHandler handler) {
   routes_.emplace_back(std::move(prefix), std::move(handler));
 }
 
-const IpcRouteHandler* IpcRouter::find_route(std::string_view path, std::string_view& operation) const {
+const IpcStreamingRouteHandler* IpcRouter::find_route(std::string_view path, std::string_view& operation) const {
   for (const auto& [prefix, handler] : routes_) {
     if (path.starts_with(prefix)) {
       operation = path.substr(prefix.size());
@@ -390,10 +397,12 @@ void IpcRouter::route(const IpcRequest& request, const std::shared_ptr<Answer>& 
   if (auto refused = check_caller(request, policy_, origin_allowed(request.origin))) return answer->refuse(*refused);
   if (auto refused = check_method(request)) return answer->refuse(*refused);
   std::string_view operation;
-  if (const IpcRouteHandler* extra = find_route(request.path, operation)) {
+  if (const IpcStreamingRouteHandler* extra = find_route(request.path, operation)) {
     auto args = decode_body(request.body);
     if (auto* refused = std::get_if<Refusal>(&args)) return answer->refuse(*refused);
-    (*extra)(operation, std::get<json>(args), [answer](IpcResponse response) { answer->send(std::move(response)); });
+    (*extra)(
+        operation, std::get<json>(args), [answer](IpcResponse response) { answer->send(std::move(response)); },
+        [answer](const std::string& content_type) { return answer->open_stream(content_type); });
     return;
   }
   auto target = parse_target(request.path);

@@ -55,6 +55,11 @@ using IpcReply = std::function<void(IpcResponse)>;
 // operation after the prefix and the parsed JSON arguments, on the thread
 // that called handle(), and answers exactly once through `reply`.
 using IpcRouteHandler = std::function<void(std::string_view operation, const nlohmann::json& args, IpcReply reply)>;
+// As IpcRouteHandler, for routes that may answer with a stream: until it
+// answers through `reply`, the handler (or the task it hands the request to)
+// may call `open_stream` once instead.
+using IpcStreamingRouteHandler = std::function<void(std::string_view operation, const nlohmann::json& args,
+                                                    IpcReply reply, PieceSinkOpener open_stream)>;
 
 struct IpcPolicy {
   std::vector<std::string> allowed_origins;  // e.g. "corvanta://localhost"
@@ -79,6 +84,7 @@ class IpcRouter {
 
   // Adds the routes under `prefix`; call before the first request arrives.
   void add_route(std::string prefix, IpcRouteHandler handler);
+  void add_streaming_route(std::string prefix, IpcStreamingRouteHandler handler);
 
   // The answer for a caller that may not call at all (wrong Origin, missing
   // or wrong token), or nullopt. Needs no body: a backend checks this before
@@ -92,10 +98,10 @@ class IpcRouter {
   class Answer;
   void route(const IpcRequest& request, const std::shared_ptr<Answer>& answer);
 
-  [[nodiscard]] const IpcRouteHandler* find_route(std::string_view path, std::string_view& operation) const;
+  [[nodiscard]] const IpcStreamingRouteHandler* find_route(std::string_view path, std::string_view& operation) const;
 
   IpcPolicy policy_;
-  std::vector<std::pair<std::string, IpcRouteHandler>> routes_;
+  std::vector<std::pair<std::string, IpcStreamingRouteHandler>> routes_;
   CommandDispatcher& commands_;
   CredentialService* credentials_;
   WorkerPool& command_pool_;

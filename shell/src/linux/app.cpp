@@ -23,9 +23,11 @@
 #include "linux/ipc_scheme.hpp"
 #include "linux/main_thread.hpp"
 #include "linux/main_window.hpp"
+#include "linux/model_setup.hpp"
 #include "linux/page_routes.hpp"
 #include "linux/scheme_response.hpp"
 #include "linux/web_view.hpp"
+#include "model_routes.hpp"
 #include "shell_context.hpp"
 
 namespace corvanta {
@@ -44,6 +46,7 @@ struct Workers {
   WorkerPool commands{256};
   WorkerPool serving{4};
   WorkerPool credentials{2};
+  WorkerPool models{16};  // model files: a download runs for as long as it takes
 
   // After the event loop: transfers stop within about a second, credential
   // saves already accepted complete (or fail on their own deadline), and
@@ -53,6 +56,7 @@ struct Workers {
     serving.shutdown();  // first: it hands work to the other two
     commands.shutdown();
     credentials.shutdown();
+    models.shutdown();
     // Bounded: a source that is always due must not keep the process alive.
     for (int round = 0; round < 10000 && g_main_context_iteration(nullptr, FALSE) != FALSE; ++round) {
     }
@@ -72,6 +76,7 @@ struct RunningShell {
   ShellContext context;
   NavigationPolicy navigation;
   std::unique_ptr<CredentialService> credentials;
+  std::unique_ptr<ModelFiles> models;
   std::unique_ptr<IpcRouter> router;
   gtk::PageRoutes page_routes;
   gtk::GObjectPtr<WebKitWebContext> web_context;
@@ -143,10 +148,12 @@ void start_event_loop(RunningShell& shell, AppBuilder& builder) {
   shell.web_context.reset(create_web_context());
   const std::string app_origin(build::kDevServer ? build::kDevServerOrigin : shell.context.config->app_origin);
   std::vector<std::string> services(std::begin(build::kServiceBaseUrls), std::end(build::kServiceBaseUrls));
+  shell.models = gtk::make_model_files(&builder.workers->closing);
   if (!build::kDevServer) {
     gtk::register_app_scheme(shell.web_context.get(), *shell.context.files, builder.workers->serving,
                              content_security_policy(app_origin, std::string(gtk::kIpcScheme) + "://localhost",
-                                                     services, build::kAutomation));
+                                                     services, build::kAutomation),
+                             [models = shell.models.get()](std::string_view id) { return models->ready_file(id); });
   }
 
   shell.navigation.app_origins = {app_origin};
@@ -156,6 +163,9 @@ void start_event_loop(RunningShell& shell, AppBuilder& builder) {
   shell.router = std::make_unique<IpcRouter>(std::move(policy), *builder.dispatcher, shell.credentials.get(),
                                              builder.workers->commands, builder.workers->credentials);
   shell.page_routes = gtk::install_page_routes(*shell.router, [&shell] { return shell.main_window.window; });
+  shell.router->add_streaming_route(
+      "/model/", make_model_routes(*shell.models, builder.workers->models, builder.dispatcher->cancellations(),
+                                   gtk::make_model_chooser([&shell] { return shell.main_window.window; })));
   gtk::register_ipc_scheme(shell.web_context.get(), *shell.router, builder.workers->serving, builder.workers->closing);
 
   shell.content.reset(gtk::create_content_manager(token, {app_origin + "/*"}));
@@ -201,6 +211,11 @@ void on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSessio
 }  // namespace
 
 int run() {
+  // SharedArrayBuffer for the cross-origin isolated page (the in-app model's
+  // WebAssembly threads): JavaScriptCore enables it only with this option,
+  // which the web processes inherit from the shell's environment. Set
+  // before any other thread or the web context exists.
+  (void)::setenv("JSC_useSharedArrayBuffer", "1", 1);
   gtk::remember_main_thread();
   // 1-4: builder, plug-ins, command dispatcher, start-up hook.
   AppBuilder builder;

@@ -1,5 +1,7 @@
 #include "linux/app_scheme.hpp"
 
+#include <gio/gio.h>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,7 +17,41 @@ struct AppSchemeState {
   const EmbeddedTable* table;
   WorkerPool* pool;
   std::string content_policy;
+  ModelFileLookup model_file;
 };
+
+constexpr std::string_view kModelsPrefix = "/models/";
+
+// Cross-origin isolation: the document gets SharedArrayBuffer (with the
+// JavaScriptCore option the shell sets at start), so the in-app model's
+// WebAssembly can run on several threads.
+HeaderList isolation_headers() {
+  return {{"Cross-Origin-Opener-Policy", "same-origin"}, {"Cross-Origin-Embedder-Policy", "require-corp"}};
+}
+
+// A ready model file, streamed from disk. The id is only looked up, never
+// used as a path, so "../x" or "a/b" finds nothing. Runs on a worker.
+void serve_model(const AppSchemeState& state, std::string_view encoded_id,
+                 std::shared_ptr<WebKitURISchemeRequest> request) {
+  const std::string id = percent_decode_lossy(encoded_id);
+  const auto file = state.model_file ? state.model_file(id) : std::nullopt;
+  GObjectPtr<GFile> handle(file ? g_file_new_for_path(file->c_str()) : nullptr);
+  GObjectPtr<GFileInputStream> stream(handle ? g_file_read(handle.get(), nullptr, nullptr) : nullptr);
+  GObjectPtr<GFileInfo> info(
+      stream ? g_file_input_stream_query_info(stream.get(), G_FILE_ATTRIBUTE_STANDARD_SIZE, nullptr, nullptr)
+             : nullptr);
+  post_to_main([request = std::move(request), stream = std::shared_ptr<GFileInputStream>(std::move(stream)),
+                info = std::shared_ptr<GFileInfo>(std::move(info))]() mutable {
+    HeaderList headers = isolation_headers();
+    if (!stream || !info) {
+      finish_scheme_request(request.get(), 404, "no such model file", "text/plain", headers);
+      return;
+    }
+    const goffset size = g_file_info_get_size(info.get());
+    headers.emplace_back("Content-Length", std::to_string(size));
+    finish_scheme_request_sized(request.get(), G_INPUT_STREAM(stream.get()), size, "application/octet-stream", headers);
+  });
+}
 
 // "corvanta://localhost/..." only; any other host of the scheme is not ours.
 bool is_localhost(const char* uri) {
@@ -34,6 +70,13 @@ void handle_request(WebKitURISchemeRequest* raw_request, gpointer data) {
     return;
   }
   const char* path = webkit_uri_scheme_request_get_path(raw_request);
+  if (const std::string_view wanted(path != nullptr ? path : ""); wanted.starts_with(kModelsPrefix)) {
+    state->pool->post([state, id = std::string(wanted.substr(kModelsPrefix.size())),
+                       request = std::shared_ptr<WebKitURISchemeRequest>(retain(raw_request))]() mutable {
+      serve_model(*state, id, std::move(request));
+    });
+    return;
+  }
   // Decompressing the main bundle takes a few milliseconds: do it on a
   // worker and finish the request back on the main thread. The worker hands
   // its only reference on with the answer, so the request is always released
@@ -46,7 +89,7 @@ void handle_request(WebKitURISchemeRequest* raw_request, gpointer data) {
         fail_scheme_request(request.get(), served.error().message);
         return;
       }
-      HeaderList headers;
+      HeaderList headers = isolation_headers();
       if (served->content_type.starts_with("text/html")) {
         headers.emplace_back("Content-Security-Policy", state->content_policy);
       }
@@ -58,8 +101,8 @@ void handle_request(WebKitURISchemeRequest* raw_request, gpointer data) {
 }  // namespace
 
 void register_app_scheme(WebKitWebContext* context, const EmbeddedTable& table, WorkerPool& pool,
-                         std::string content_policy) {
-  auto* state = new AppSchemeState{&table, &pool, std::move(content_policy)};
+                         std::string content_policy, ModelFileLookup model_file) {
+  auto* state = new AppSchemeState{&table, &pool, std::move(content_policy), std::move(model_file)};
   webkit_web_context_register_uri_scheme(context, kAppScheme, &handle_request, state,
                                          [](gpointer data) { delete static_cast<AppSchemeState*>(data); });
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);

@@ -44,6 +44,11 @@ void finish_scheme_request_streaming(WebKitURISchemeRequest* request, GInputStre
   finish_with(request, 200, body, -1, content_type, headers);
 }
 
+void finish_scheme_request_sized(WebKitURISchemeRequest* request, GInputStream* body, gint64 size,
+                                 const std::string& content_type, const HeaderList& headers) {
+  finish_with(request, 200, body, size, content_type, headers);
+}
+
 void fail_scheme_request(WebKitURISchemeRequest* request, const std::string& message) {
   GErrorPtr error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, message.c_str()));
   webkit_uri_scheme_request_finish_error(request, error.get());

@@ -19,6 +19,11 @@ void finish_scheme_request(WebKitURISchemeRequest* request, int status, std::str
 void finish_scheme_request_streaming(WebKitURISchemeRequest* request, GInputStream* body,
                                      const std::string& content_type, const HeaderList& headers = {});
 
+// Status 200 with a body of `size` bytes read from `body` (a file on disk,
+// never read whole into memory). Must run on the main thread.
+void finish_scheme_request_sized(WebKitURISchemeRequest* request, GInputStream* body, gint64 size,
+                                 const std::string& content_type, const HeaderList& headers = {});
+
 void fail_scheme_request(WebKitURISchemeRequest* request, const std::string& message);
 
 // Test builds: counts where each request handed to a scheme handler is
