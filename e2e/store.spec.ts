@@ -1,13 +1,9 @@
 // The store, memory files and activity log against Chromium's real local
 // storage on the app's origin.
-import { expect, test, type Page } from '@playwright/test';
+import { expect, test } from '@playwright/test';
 import { collectPageErrors } from '../testing/pageErrors';
 import { openStoreHarness } from '../testing/storeHarness';
 import { storedHistory } from '../testing/storedHistory';
-
-function local(page: Page, key: string): Promise<string | null> {
-  return page.evaluate((k) => localStorage.getItem(k), key);
-}
 
 test.describe('store over real local storage', () => {
   test.beforeEach(async ({ page }) => {
