@@ -8,7 +8,7 @@
 // current: any other write (clear, restore, another window) is seen and the
 // index rebuilt on the next search.
 import { readKey } from './backend';
-import { parseList, type AppendResult, type StoredRecord } from './lists';
+import { parseList, type StoredRecord } from './lists';
 
 /** Case-folded, compatibility-normalised text; ё is searched as е. */
 export function foldText(text: string): string {
@@ -158,13 +158,13 @@ export interface SourceAppend {
  * Adds a record just appended to a list. When the index was not current
  * before the append, it is left to be rebuilt by the next search.
  */
-export function indexAppended(key: string, appended: AppendResult | SourceAppend, cap: number): void {
+export function indexAppended(key: string, appended: SourceAppend, cap: number): void {
   const index = indexes.get(key);
   if (!index || index.text !== appended.previous) {
     indexes.delete(key);
     return;
   }
-  index.add('record' in appended ? appended.record : (JSON.parse(appended.recordText) as StoredRecord));
+  index.add(appended.record);
   index.trim(cap);
   index.text = appended.text;
 }

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
 import { setClock } from '../platform/clock';
 import { useStorage } from './backend';
-import { forgetPagedState } from './messagePages';
+import { forgetPagedLists } from './pagedList';
 import { MESSAGE_CAP, getMessages, saveMessage, searchHistory } from './messages';
 import { forgetIndexes } from './textIndex';
 import { resetStore } from '../testing/freshStore';
@@ -21,7 +21,7 @@ class RefusingStorage extends MemoryStorage {
 let storage: RefusingStorage;
 
 function restart(): void {
-  forgetPagedState();
+  forgetPagedLists();
   forgetIndexes();
 }
 
