@@ -49,6 +49,11 @@ export async function appendRawLog(entry: RawLogEntry): Promise<void> {
   indexAppended(RAWLOG_KEY, { previous: appended.previousVersion, text: appended.version, record: appended.record }, RAWLOG_CAP);
 }
 
+/** Reads the log once at a quiet moment (moving it into pages if it is one list), so that the next append need not. */
+export function prepareRawLogAppends(): void {
+  log.prepare();
+}
+
 /**
  * Activity-log entries whose content holds every word of the query (as a
  * word or a word's beginning), best first: whole words count more than
