@@ -21,7 +21,9 @@
 //     against the baseline window (shell/bench/baseline_window) drawing the
 //     same way;
 //   - saveMessage with the history at its cap, in this WebKit, through the
-//     store harness put into the page at the end (it replaces the history).
+//     store harness put into the page at the end (it replaces the history);
+//     with BENCH_COMPARE_STORE naming another checkout's testing/storeHarnessPage.ts,
+//     the same again with that store, for a before-and-after in one WebKit.
 // Every figure is printed as "figure (goal)".
 // Usage: npx vite-node scripts/ui-bench/appChatBench.ts <app> <baseline window> [runs]
 import { execFileSync, spawn } from 'node:child_process';
@@ -366,17 +368,20 @@ try {
 
   // saveMessage at the cap in this WebKit, through the store harness put into the page; it
   // replaces the history, so it comes last.
-  const harness = await bundleForPage(fileURLToPath(new URL('../../testing/storeHarnessPage.ts', import.meta.url)));
-  await session.execute(harness);
-  const atCap = await session.executeAsync<{ save: number[]; read: number[]; pages: number; pageChars: number }>(
-    `(${storeSavesAtCap.toString()})(arguments[0]).then(arguments[1], (error) => arguments[1]({ error: String(error) }));`,
-    [200],
-  );
-  if ('error' in atCap) throw new Error(`the store figures failed in the page: ${String(atCap.error)}`);
-  console.log(
-    `saveMessage at the 500 cap in WebKit, 200 saves: ${medianAndP90(atCap.save, 'goal <= 2 ms', 'goal <= 4 ms')}, every save written before it returns ` +
-      `(${atCap.pages} pages, ${(atCap.pageChars / 1024).toFixed(0)} Ki characters); getMessages(50) ${medianAndP90(atCap.read)}`,
-  );
+  const stores: [string, string][] = [['', fileURLToPath(new URL('../../testing/storeHarnessPage.ts', import.meta.url))]];
+  if (process.env.BENCH_COMPARE_STORE) stores.push([` (store of ${process.env.BENCH_COMPARE_STORE})`, process.env.BENCH_COMPARE_STORE]);
+  for (const [label, entry] of stores) {
+    await session.execute(await bundleForPage(entry));
+    const atCap = await session.executeAsync<{ save: number[]; read: number[]; pages: number; pageChars: number } | { error: string }>(
+      `(${storeSavesAtCap.toString()})(arguments[0]).then(arguments[1], (error) => arguments[1]({ error: String(error) }));`,
+      [200],
+    );
+    if ('error' in atCap) throw new Error(`the store figures failed in the page: ${atCap.error}`);
+    console.log(
+      `saveMessage at the 500 cap in WebKit${label}, 200 saves: ${medianAndP90(atCap.save, 'goal <= 2 ms', 'goal <= 4 ms')}, every save written before it returns ` +
+        `(${atCap.pages} keys, ${(atCap.pageChars / 1024).toFixed(0)} Ki characters); getMessages(50) ${medianAndP90(atCap.read)}`,
+    );
+  }
 } finally {
   await session.close().catch(() => undefined);
   await driver.stop();

@@ -124,7 +124,7 @@ const stat = (values) => {
   return `median ${at(0.5)} ms, min ${v[0].toFixed(3)} ms, p90 ${at(0.9)} ms`;
 };
 console.log(`== store in Chromium: ${figures.stored} messages stored (the history ${(figures.listChars / 1024).toFixed(0)} Ki characters), ${calls} calls each`);
-console.log(`  saveMessage at the cap ${medianAndP90(atCap.save, 'goal in WebKit <= 2 ms', 'goal in WebKit <= 4 ms')} (${atCap.pages} pages, ${(atCap.pageChars / 1024).toFixed(0)} Ki characters)`);
+console.log(`  saveMessage at the cap ${medianAndP90(atCap.save, 'goal in WebKit <= 2 ms', 'goal in WebKit <= 4 ms')} (${atCap.pages} keys, ${(atCap.pageChars / 1024).toFixed(0)} Ki characters)`);
 console.log(`  saveMessage            ${stat(figures.save)}`);
 console.log(`  getMessages(50)        ${stat(figures.read)}`);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
