@@ -5,6 +5,7 @@ import { expect, test, type Page } from '@playwright/test';
 import { SYSTEM_PROMPT } from '../services/conversation/systemPromptText';
 import { useChatFakes } from '../testing/chatFakes';
 import { collectPageErrors } from '../testing/pageErrors';
+import { storedHistory, storedHistoryKeys } from '../testing/storedHistory';
 import { replyJson } from '../testing/fakeService';
 import { routeOutsideServices, skipOnboarding, type OutsideTraffic } from '../testing/outsideServices';
 
@@ -183,7 +184,7 @@ test.describe('chat screen', () => {
     await expect(page.getByText("👋 Hey! I'm Corvanta — your AI agent.")).toBeVisible();
     await expect(bubbles(page)).toHaveCount(1);
     await expect(page.getByText('old 3')).toHaveCount(0);
-    expect(await page.evaluate(() => localStorage.getItem('cv_messages'))).toBe('[]');
+    expect(await page.evaluate(storedHistoryKeys, undefined)).toEqual([]);
   });
 
   test('an empty conversation shows the welcome and the starter chips; a chip sends its label', async ({ page }) => {
@@ -317,7 +318,7 @@ test.describe('chat screen', () => {
     await expect(answer).toContainText('real site', { timeout: 15_000 });
     // The answer's steps are done once it is stored; a frame after that, whatever
     // the bubble holds has been put on the page and any load it caused has begun.
-    await expect.poll(() => page.evaluate(() => localStorage.getItem('cv_messages') ?? '')).toContain('[real site](https://example.com/real)');
+    await expect.poll(async () => JSON.stringify(await page.evaluate(storedHistory, undefined))).toContain('[real site](https://example.com/real)');
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
     expect(await page.evaluate(() => (window as { __pwned?: unknown }).__pwned)).toBeUndefined();

@@ -8,6 +8,7 @@ import { appVersion } from '../testing/appVersion';
 import { FAKE_ANON_KEY, startFakeAccountService, type FakeAccountService } from '../testing/fakeAccountService';
 import { replyJson, startFakeService, type FakeService } from '../testing/fakeService';
 import { collectPageErrors } from '../testing/pageErrors';
+import { storedHistory } from '../testing/storedHistory';
 
 let openai: FakeService;
 let gemini: FakeService;
@@ -72,7 +73,7 @@ async function closeDialog(page: Page, button = 'OK'): Promise<void> {
 }
 
 function storedMessages(page: Page): Promise<{ content: string; model?: string; model_type?: string }[]> {
-  return page.evaluate(() => JSON.parse(localStorage.getItem('cv_messages') ?? '[]') as { content: string }[]);
+  return page.evaluate(storedHistory, undefined) as Promise<{ content: string; model?: string; model_type?: string }[]>;
 }
 
 const key = (page: Page, label: string) => page.getByLabel(label, { exact: true });
@@ -254,9 +255,9 @@ test.describe('backup, restore and chat export', () => {
       tasks: localStorage.getItem('cv_settings_mem_TASKS.md'),
       memory: localStorage.getItem('cv_settings_mem_MEMORY.md'),
       personas: localStorage.getItem('cv_personas'),
-      messages: (JSON.parse(localStorage.getItem('cv_messages') ?? '[]') as unknown[]).length,
     }));
-    expect(stored).toEqual({
+    const messages = (await page.evaluate(storedHistory, undefined)).length;
+    expect({ ...stored, messages }).toEqual({
       name: 'Restored',
       tasks: '- [ ] call',
       memory: '# Memory\n- likes tea',

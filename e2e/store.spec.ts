@@ -1,12 +1,9 @@
 // The store, memory files and activity log against Chromium's real local
 // storage on the app's origin.
-import { expect, test, type Page } from '@playwright/test';
+import { expect, test } from '@playwright/test';
 import { collectPageErrors } from '../testing/pageErrors';
 import { openStoreHarness } from '../testing/storeHarness';
-
-function local(page: Page, key: string): Promise<string | null> {
-  return page.evaluate((k) => localStorage.getItem(k), key);
-}
+import { storedHistory } from '../testing/storedHistory';
 
 test.describe('store over real local storage', () => {
   test.beforeEach(async ({ page }) => {
@@ -25,7 +22,7 @@ test.describe('store over real local storage', () => {
       }
       await store.saveMessage('assistant', 'answer', 'gpt-4o', 'online', 7);
     });
-    const stored = JSON.parse((await local(page, 'cv_messages')) ?? '') as unknown[];
+    const stored = await page.evaluate(storedHistory, undefined);
     expect(stored).toHaveLength(500);
     expect(JSON.stringify(stored[0])).toBe('{"id":1740787200002,"role":"user","content":"m2 привет 👋","tokens_used":0,"created_at":"2025-03-01T00:00:00.002Z"}');
     expect(Object.keys(stored[499] as object)).toEqual(['id', 'role', 'content', 'model', 'model_type', 'tokens_used', 'created_at']);
@@ -51,10 +48,10 @@ test.describe('store over real local storage', () => {
       const { store } = corvanta;
       const before = [await store.getMessages(), await store.getTodayRawLog(), await store.getCustomPersonas()];
       await store.saveMessage('user', 'fresh');
-      return { before, after: localStorage.getItem('cv_messages') };
+      return { before };
     });
     expect(result.before).toEqual([[], [], []]);
-    expect(JSON.parse(result.after ?? '')).toHaveLength(1);
+    expect(await page.evaluate(storedHistory, undefined)).toHaveLength(1);
   });
 
   test('lists memory files from the real key enumeration, sorted by character code; concurrent appends all land', async ({ page }) => {
@@ -87,7 +84,7 @@ test.describe('store over real local storage', () => {
       await store.saveMessage('user', 'before');
       await store.setSetting('ai_name', 'Nova');
       await store.setMemoryFile('MEMORY.md', 'kept');
-      const before = { messages: localStorage.getItem('cv_messages'), name: localStorage.getItem('cv_settings_ai_name') };
+      const before = { messages: localStorage.getItem('cv_messages.0'), name: localStorage.getItem('cv_settings_ai_name') };
 
       // Fill what is left with filler keys, in ever smaller pieces.
       let n = 0;
@@ -115,7 +112,7 @@ test.describe('store over real local storage', () => {
       await attempt(() => store.appendMemoryFile('MEMORY.md', 'Ж'.repeat(5000)));
       return {
         failures,
-        same: localStorage.getItem('cv_messages') === before.messages && localStorage.getItem('cv_settings_ai_name') === before.name,
+        same: localStorage.getItem('cv_messages.0') === before.messages && localStorage.getItem('cv_settings_ai_name') === before.name,
         name: await store.getSetting('ai_name'),
         memory: await store.getMemoryFile('MEMORY.md'),
         messages: (await store.getMessages()).map((m) => m.content),

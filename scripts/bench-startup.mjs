@@ -51,5 +51,5 @@ for (const [label, appMarker, baselineMarker] of [
 ]) {
   const appMs = await measure(app, appMarker);
   const baselineMs = await measure(baseline, baselineMarker);
-  console.log(`start-up to ${label}, median of ${runs}: app ${appMs.toFixed(0)} ms, baseline ${baselineMs.toFixed(0)} ms, ratio ${(appMs / baselineMs).toFixed(2)} (target <= 1.15)`);
+  console.log(`start-up to ${label}, median of ${runs}: app ${appMs.toFixed(0)} ms, baseline ${baselineMs.toFixed(0)} ms, ratio ${(appMs / baselineMs).toFixed(2)} (goal <= ${label === 'page loaded' ? '1.15' : '1.05'})`);
 }

@@ -2,7 +2,7 @@
 // file, a setting (not a credential: those live in the credential store) or
 // the chat history. Other keys (the activity log, counters) are not told.
 import { onKeyWritten } from './backend';
-import { MESSAGES_KEY } from './lists';
+import { history } from './messages';
 import { SETTINGS_PREFIX } from './settings';
 
 const MEMORY_PREFIX = `${SETTINGS_PREFIX}mem_`;
@@ -10,7 +10,7 @@ const MEMORY_PREFIX = `${SETTINGS_PREFIX}mem_`;
 export type StoreChange = { kind: 'memory'; name: string } | { kind: 'setting'; key: string } | { kind: 'messages' };
 
 export function changeOf(storageKey: string): StoreChange | null {
-  if (storageKey === MESSAGES_KEY) return { kind: 'messages' };
+  if (history.owns(storageKey)) return { kind: 'messages' };
   if (storageKey.startsWith(MEMORY_PREFIX)) return { kind: 'memory', name: storageKey.slice(MEMORY_PREFIX.length) };
   if (storageKey.startsWith(SETTINGS_PREFIX)) return { kind: 'setting', key: storageKey.slice(SETTINGS_PREFIX.length) };
   return null;

@@ -1,8 +1,11 @@
-// Appending to a stored list splices the stored text when it can; the text
-// must always be exactly what writing the whole list afresh would give.
+// A paged list must hold, page after page, exactly the newest `cap` records
+// appended, whatever the cap and the page size, and keep records as they
+// were when appended.
 import { afterEach, beforeEach, describe, expect, test } from 'vitest';
 import { resetStore, useFreshStore, type FreshStore } from '../testing/freshStore';
-import { appendCapped, primeAppends, readList, writeList, type StoredRecord } from './lists';
+import { storedHistory } from '../testing/storedHistory';
+import { readList, writeList, type StoredRecord } from './lists';
+import { PagedList } from './pagedList';
 
 let store: FreshStore;
 beforeEach(() => {
@@ -19,41 +22,46 @@ const records: StoredRecord[] = [
   { id: 5, content: '' },
 ];
 
-describe('appending to a capped list', () => {
-  test.each([1, 2, 3, 10])('with a cap of %i, every stored text equals the whole list written afresh', (cap) => {
+describe('appending to a paged list', () => {
+  test.each([
+    [1, 1],
+    [3, 2],
+    [4, 2],
+    [10, 3],
+    [7, 25],
+  ])('with a cap of %i and pages of %i, the pages hold exactly the newest records after each append', (cap, pageSize) => {
+    const list = new PagedList(KEY, cap, pageSize);
     const expected: StoredRecord[] = [];
-    for (const record of [...records, ...records]) {
-      appendCapped(KEY, record, cap);
+    for (const record of [...records, ...records, ...records]) {
+      list.append(record);
       expected.push(record);
       if (expected.length > cap) expected.shift();
-      expect(store.storage.getItem(KEY)).toBe(JSON.stringify(expected));
+      expect(storedHistory(store.storage, KEY)).toEqual(expected);
+      expect(list.readNewest(cap)).toEqual([...expected].reverse());
+    }
+    // Each page is the compact JSON of its records, never over the page size.
+    for (let i = 0; i < store.storage.length; i++) {
+      const key = store.storage.key(i)!;
+      if (!key.startsWith(`${KEY}.`)) continue;
+      const page = JSON.parse(store.storage.getItem(key)!) as StoredRecord[];
+      expect(page.length).toBeLessThanOrEqual(pageSize);
+      expect(store.storage.getItem(key)).toBe(JSON.stringify(page));
     }
   });
 
-  test('a primed list is spliced the same way; a list not in the compact form is rewritten whole', () => {
-    store.storage.setItem(KEY, JSON.stringify(records.slice(0, 3)));
-    primeAppends(KEY);
-    appendCapped(KEY, records[3]!, 3);
-    expect(store.storage.getItem(KEY)).toBe(JSON.stringify(records.slice(1, 4)));
-
-    store.storage.setItem(KEY, JSON.stringify(records.slice(0, 2), null, 2));
-    primeAppends(KEY);
-    appendCapped(KEY, records[2]!, 3);
-    expect(store.storage.getItem(KEY)).toBe(JSON.stringify(records.slice(0, 3)));
-  });
-
-  test('a change between appends by any other write is kept', () => {
-    appendCapped(KEY, records[0]!, 10);
-    writeList(KEY, [records[1]!]);
-    appendCapped(KEY, records[2]!, 10);
-    expect(readList(KEY)).toEqual([records[1], records[2]]);
-  });
-
-  test('the caller changing its record afterwards changes nothing stored', () => {
+  test('the caller changing its record, or what it read, afterwards changes nothing stored', () => {
+    const list = new PagedList(KEY, 10);
     const record: StoredRecord = { id: 9, content: 'as saved' };
-    appendCapped(KEY, record, 10);
+    list.append(record);
     record.content = 'changed later';
-    appendCapped(KEY, records[0]!, 10);
-    expect(readList(KEY)).toEqual([{ id: 9, content: 'as saved' }, records[0]]);
+    list.readNewest(1)[0]!.content = 'changed by a reader';
+    list.append(records[0]!);
+    expect(list.readAll()).toEqual([{ id: 9, content: 'as saved' }, records[0]]);
+  });
+
+  test('the plain lists are still one array under their key', () => {
+    writeList(KEY, records);
+    expect(store.storage.getItem(KEY)).toBe(JSON.stringify(records));
+    expect(readList(KEY)).toEqual(records);
   });
 });

@@ -2,6 +2,7 @@ import { afterEach, beforeEach, describe, expect, test } from 'vitest';
 import { setClock, setFixedClock } from '../platform/clock';
 import { clearMessages, getMessages, saveMessage, searchHistory } from './sqlite';
 import { resetStore, useFreshStore, type FreshStore } from '../testing/freshStore';
+import { storedHistory, storedHistoryKeys } from '../testing/storedHistory';
 
 let store: FreshStore;
 
@@ -24,7 +25,7 @@ async function saveNumbered(count: number, text = (i: number) => `m${i}`): Promi
 describe('message records', () => {
   test('a user message carries id, role, content, tokens_used 0 and created_at, in that order, with no null fields', async () => {
     await saveMessage('user', 'hi');
-    expect(store.storage.getItem('cv_messages')).toBe(
+    expect(store.storage.getItem('cv_messages.0')).toBe(
       '[{"id":1740816930123,"role":"user","content":"hi","tokens_used":0,"created_at":"2025-03-01T08:15:30.123Z"}]',
     );
   });
@@ -32,7 +33,7 @@ describe('message records', () => {
   test('an answer carries model and model_type between content and tokens_used', async () => {
     await saveMessage('assistant', 'hello', 'claude-sonnet-4', 'online', 42);
     await saveMessage('assistant', 'offline', undefined, 'offline');
-    expect(JSON.parse(store.storage.getItem('cv_messages') ?? '')).toEqual([
+    expect(storedHistory(store.storage)).toEqual([
       { id: 1740816930123, role: 'assistant', content: 'hello', model: 'claude-sonnet-4', model_type: 'online', tokens_used: 42, created_at: '2025-03-01T08:15:30.123Z' },
       { id: 1740816930123, role: 'assistant', content: 'offline', model_type: 'offline', tokens_used: 0, created_at: '2025-03-01T08:15:30.123Z' },
     ]);
@@ -41,7 +42,7 @@ describe('message records', () => {
 
   test('the 501st message pushes out the oldest; getMessages gives the newest 50, newest first', async () => {
     await saveNumbered(501);
-    const stored = JSON.parse(store.storage.getItem('cv_messages') ?? '') as { content: string }[];
+    const stored = storedHistory(store.storage) as { content: string }[];
     expect(stored).toHaveLength(500);
     expect(stored[0]?.content).toBe('m1');
     expect(stored[499]?.content).toBe('m500');
@@ -68,7 +69,7 @@ describe('message records', () => {
   test('clearMessages leaves an empty list', async () => {
     await saveNumbered(3);
     await clearMessages();
-    expect(store.storage.getItem('cv_messages')).toBe('[]');
+    expect(storedHistoryKeys(store.storage)).toEqual([]);
     expect(await getMessages()).toEqual([]);
   });
 
@@ -82,7 +83,7 @@ describe('message records', () => {
     store.storage.setItem('cv_messages', damaged);
     expect(await getMessages()).toEqual([]);
     await saveMessage('user', 'fresh');
-    expect((JSON.parse(store.storage.getItem('cv_messages') ?? '') as unknown[]).length).toBe(1);
+    expect(storedHistory(store.storage)).toHaveLength(1);
   });
 
   test('entries that are not records are skipped rather than handed to readers', async () => {
@@ -95,7 +96,7 @@ describe('message records', () => {
     ['content', () => saveMessage('user', undefined as unknown as string), /content must be a text/],
   ])('refuses a bad %s without touching the list', async (_label, save, message) => {
     await expect(save()).rejects.toThrow(message);
-    expect(store.storage.getItem('cv_messages')).toBeNull();
+    expect(storedHistoryKeys(store.storage)).toEqual([]);
   });
 });
 
@@ -132,9 +133,9 @@ describe('a full local storage', () => {
   test('fails saveMessage with a clear error and keeps the previous list; the next save appends to that list', async () => {
     store = useFreshStore(4096);
     await saveMessage('user', 'first');
-    const before = store.storage.getItem('cv_messages');
+    const before = storedHistory(store.storage);
     await expect(saveMessage('user', 'Ж'.repeat(2000))).rejects.toThrow(/^Local storage is full: could not save cv_messages/);
-    expect(store.storage.getItem('cv_messages')).toBe(before);
+    expect(storedHistory(store.storage)).toEqual(before);
     await saveMessage('user', 'third');
     expect((await getMessages()).map((m) => m.content)).toEqual(['third', 'first']);
   });
@@ -143,8 +144,8 @@ describe('a full local storage', () => {
 describe('saves in a row', () => {
   test.each<[string, (storage: Storage) => Promise<void> | void, string[]]>([
     ['the list is cleared', () => clearMessages(), ['after']],
-    ['another copy of the list is written', (storage) => storage.setItem('cv_messages', JSON.stringify([{ id: 1, role: 'user', content: 'restored', tokens_used: 0, created_at: '2025-01-01T00:00:00.000Z' }])), ['after', 'restored']],
-    ['the stored list is damaged', (storage) => storage.setItem('cv_messages', '[{"id": 1,'), ['after']],
+    ['another copy of the list is written', (storage) => storage.setItem('cv_messages.0', JSON.stringify([{ id: 1, role: 'user', content: 'restored', tokens_used: 0, created_at: '2025-01-01T00:00:00.000Z' }])), ['after', 'restored']],
+    ['the stored list is damaged', (storage) => storage.setItem('cv_messages.0', '[{"id": 1,'), ['after']],
   ])('append to what is stored when, between two saves, %s', async (_name, change, expected) => {
     await saveNumbered(3);
     await change(store.storage);

@@ -1,13 +1,17 @@
-// The conversation history: message records in cv_messages, oldest first,
-// the newest 500 kept.
+// The conversation history: message records, oldest first, the newest 500
+// kept; stored in pages of 25 (cv_messages.0, cv_messages.1, …: pagedList.ts).
 // Asynchronous by contract, these operations finish their work over local storage before returning.
 /* eslint-disable @typescript-eslint/require-await */
 import { nowMs } from '../platform/clock';
-import { MESSAGES_KEY, appendCapped, newestFirst, normalizeLimit, primeAppends, readList, writeList } from './lists';
+import { MESSAGES_KEY, normalizeLimit } from './lists';
+import { PagedList } from './pagedList';
 import { clearResponseCache } from './responseCache';
 import { indexAppended, searchList } from './textIndex';
 
 export const MESSAGE_CAP = 500;
+
+/** The stored history. */
+export const history = new PagedList(MESSAGES_KEY, MESSAGE_CAP);
 
 export type MessageRole = 'user' | 'assistant';
 
@@ -41,17 +45,22 @@ export async function saveMessage(
   if (modelType !== undefined && modelType !== null) record.model_type = modelType;
   record.tokens_used = typeof tokensUsed === 'number' && Number.isFinite(tokensUsed) ? Math.round(tokensUsed) : 0;
   record.created_at = new Date(date).toISOString();
-  indexAppended(MESSAGES_KEY, appendCapped(MESSAGES_KEY, record, MESSAGE_CAP), MESSAGE_CAP);
+  const appended = history.append(record);
+  indexAppended(MESSAGES_KEY, { previous: appended.previousVersion, text: appended.version, record: appended.record }, MESSAGE_CAP);
 }
 
-/** Reads the history once at a quiet moment, so that the next saveMessage need not parse it. */
+/**
+ * Reads the history once at a quiet moment (moving it into pages if an
+ * earlier version stored it whole), so that the next saveMessage need not.
+ */
 export function prepareMessageSaves(): void {
-  primeAppends(MESSAGES_KEY);
+  history.prepare();
 }
 
 /** The newest `limit` messages (50 when not given), newest first. */
 export async function getMessages(limit?: number): Promise<MessageRecord[]> {
-  return newestFirst(readMessages(), normalizeLimit(limit, 50));
+  // Stored data may hold anything; records are returned as they were stored.
+  return history.readNewest(normalizeLimit(limit, 50)) as unknown as MessageRecord[];
 }
 
 type ClearListener = () => void;
@@ -70,7 +79,7 @@ export function onMessagesCleared(listener: ClearListener): () => void {
 
 /** Empties the history, and the answers cached from it, which would otherwise outlive it. */
 export async function clearMessages(): Promise<void> {
-  writeList(MESSAGES_KEY, []);
+  history.clear();
   clearResponseCache();
   for (const listener of [...clearListeners]) {
     try {
@@ -92,7 +101,7 @@ export async function searchHistory(query: string, limit?: number): Promise<Mess
   if (typeof query !== 'string') throw new Error(`A search query must be a text, not ${typeof query}`);
   const count = normalizeLimit(limit, 10);
   if (count <= 0) return [];
-  const matches = searchList(MESSAGES_KEY, query).sort((a, b) => b.seq - a.seq);
+  const matches = searchList(MESSAGES_KEY, query, 'content', history.snapshot()).sort((a, b) => b.seq - a.seq);
   // Copies: the index's records stay its own.
   return matches.slice(0, count).map(({ record }) => JSON.parse(JSON.stringify(record)) as MessageRecord);
 }
@@ -108,7 +117,3 @@ export async function indexMessageFTS(text: string): Promise<void> {
   if (typeof text !== 'string') throw new Error(`Only a text can be indexed, not ${typeof text}`);
 }
 
-function readMessages(): MessageRecord[] {
-  // Stored data may hold anything; records are returned as they were stored.
-  return readList(MESSAGES_KEY) as unknown as MessageRecord[];
-}

@@ -17,6 +17,7 @@ import {
   setSetting,
   type RawLogEntry,
 } from './sqlite';
+import { storedHistory } from '../testing/storedHistory';
 import { resetStore, useFreshStore, type FreshStore } from '../testing/freshStore';
 
 let store: FreshStore;
@@ -148,14 +149,14 @@ describe('raw log', () => {
 
   test('keeps the newest 200 entries', async () => {
     for (let i = 0; i < 201; i++) await appendRawLog(entry(`e${i}`));
-    const stored = JSON.parse(store.storage.getItem('cv_rawlog') ?? '') as RawLogEntry[];
+    const stored = storedHistory(store.storage, 'cv_rawlog') as unknown as RawLogEntry[];
     expect(stored).toHaveLength(200);
     expect([stored[0]?.content, stored[199]?.content]).toEqual(['e1', 'e200']);
   });
 
   test('adds its own id after the given fields, replacing any id the caller brought', async () => {
     await appendRawLog({ id: 5, ts: '2025-03-01T08:00:00.000Z', type: 'user', content: 'hi', intent: 'general' });
-    expect(store.storage.getItem('cv_rawlog')).toBe('[{"ts":"2025-03-01T08:00:00.000Z","type":"user","content":"hi","intent":"general","id":1740816930123}]');
+    expect(store.storage.getItem('cv_rawlog.0')).toBe('[{"ts":"2025-03-01T08:00:00.000Z","type":"user","content":"hi","intent":"general","id":1740816930123}]');
   });
 
   test("today's entries are those whose ts begins with today's UTC day key", async () => {

@@ -28,6 +28,7 @@ export {
   getRawLogForDay,
   getRawLogStats,
   getTodayRawLog,
+  prepareRawLogAppends,
   searchRawLog,
   type RawLogEntry,
   type RawLogStats,

@@ -1,6 +1,6 @@
-// Word search over the record lists (cv_messages, cv_rawlog). The index lives
-// in memory only: it is built from the stored list the first time a list is
-// searched, and then follows each append. Keeping it in local
+// Word search over the record lists (the chat history, cv_rawlog). The index
+// lives in memory only: it is built from the stored list the first time a list
+// is searched, and then follows each append. Keeping it in local
 // storage would double what the lists take against the origin's quota (where
 // any non-Latin-1 text counts two bytes a character), and a refused write of
 // the index would leave it out of step with the list; building it for 500
@@ -8,7 +8,7 @@
 // current: any other write (clear, restore, another window) is seen and the
 // index rebuilt on the next search.
 import { readKey } from './backend';
-import { parseList, type AppendResult, type StoredRecord } from './lists';
+import { parseList, type StoredRecord } from './lists';
 
 /** Case-folded, compatibility-normalised text; ё is searched as е. */
 export function foldText(text: string): string {
@@ -157,27 +157,44 @@ class ListIndex {
 
 const indexes = new Map<string, ListIndex>();
 
+/**
+ * Where a list's records come from when they are not one stored text: a
+ * version that changes with every change, and the records (oldest first),
+ * read only when the index must be built.
+ */
+export interface IndexSource {
+  version: string;
+  records(): readonly StoredRecord[];
+}
+
 /** The index of the list under `key`, rebuilt when the stored list changed behind it. */
-function currentIndex(key: string, field: string): ListIndex {
-  const text = readKey(key);
+function currentIndex(key: string, field: string, source?: IndexSource): ListIndex {
+  const text = source ? source.version : readKey(key);
   const known = indexes.get(key);
   if (known && known.text === text) return known;
-  const index = new ListIndex(text, parseList(text), field);
+  const index = new ListIndex(text, source ? source.records() : parseList(text), field);
   indexes.set(key, index);
   return index;
+}
+
+/** An append to a list with an IndexSource: the versions before and after, and the record (the index's to keep). */
+export interface SourceAppend {
+  previous: string;
+  text: string;
+  record: StoredRecord;
 }
 
 /**
  * Adds a record just appended to a list. When the index was not current
  * before the append, it is left to be rebuilt by the next search.
  */
-export function indexAppended(key: string, appended: AppendResult, cap: number): void {
+export function indexAppended(key: string, appended: SourceAppend, cap: number): void {
   const index = indexes.get(key);
   if (!index || index.text !== appended.previous) {
     indexes.delete(key);
     return;
   }
-  index.add(JSON.parse(appended.recordText) as StoredRecord);
+  index.add(appended.record);
   index.trim(cap);
   index.text = appended.text;
 }
@@ -188,8 +205,8 @@ export function indexAppended(key: string, appended: AppendResult, cap: number):
  * query without any word (only signs or emoji) is matched as a plain
  * case-insensitive substring instead, with score 0.
  */
-export function searchList(key: string, query: string, field = 'content'): ScoredRecord[] {
-  const index = currentIndex(key, field);
+export function searchList(key: string, query: string, field = 'content', source?: IndexSource): ScoredRecord[] {
+  const index = currentIndex(key, field, source);
   const words = tokenize(query);
   if (words.length > 0) return index.search(words);
   const needle = foldText(query);

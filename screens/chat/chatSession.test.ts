@@ -713,7 +713,7 @@ describe('fault matrix', () => {
 function refuseMessages(): void {
   const setItem = store.storage.setItem.bind(store.storage);
   vi.spyOn(store.storage, 'setItem').mockImplementation((key: string, value: string) => {
-    if (key === 'cv_messages') throw new DOMException('full', 'QuotaExceededError');
+    if (key.startsWith('cv_messages')) throw new DOMException('full', 'QuotaExceededError');
     setItem(key, value);
   });
 }

@@ -16,6 +16,7 @@ import {
   initDatabase,
   markQueueProcessed,
   prepareMessageSaves,
+  prepareRawLogAppends,
   saveMessage,
 } from '../../storage/sqlite';
 import { answerMessage, prepareAnswers, type AnswerRequest, type AnswerSink } from '../../services/conversation/answer/answerMessage';
@@ -72,6 +73,20 @@ function credentialsInAdvance(): Promise<StoredCredentials> {
   return reading;
 }
 
+/**
+ * Reads the history and the activity log into memory (once; later calls
+ * only check the newest page), so the writes of a send (the message, the
+ * log's entry before the request) each write one page and read nothing.
+ */
+function prepareStoreWrites(): void {
+  try {
+    prepareMessageSaves();
+    prepareRawLogAppends();
+  } catch {
+    // Only a head start; the writes do the same work when this could not.
+  }
+}
+
 async function step(name: string, work: () => Promise<unknown>): Promise<void> {
   try {
     await work();
@@ -96,6 +111,7 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     // A busy session reads its credentials when the queued text's turn comes.
     if (state.busy || (readAhead && nowMs() - readAhead.at < READ_AHEAD_MS)) return;
     readAhead = { reading: credentialsInAdvance(), at: nowMs() };
+    prepareStoreWrites();
   }
 
   /** The credentials read ahead, once, while fresh; a read that failed is made again. */
@@ -245,11 +261,7 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     // history, and its answer does not wait for the streaming clients to load.
     setTimeout(() => {
       prepareAnswers();
-      try {
-        prepareMessageSaves();
-      } catch {
-        // Only a head start; saveMessage does the same work when this could not.
-      }
+      prepareStoreWrites();
     }, PREPARE_DELAY_MS);
   }
 

@@ -16,18 +16,30 @@
 //     with the answer, not with its square), and for the last 20 pieces of
 //     the 20 KB answer the time from a piece leaving the server to the first
 //     frame that shows it, and the longest main-thread task while it streams
-//     and becomes a finished entry.
-// Usage: npx vite-node scripts/ui-bench/appChatBench.ts <app> [runs]
-import { execFileSync } from 'node:child_process';
+//     and becomes a finished entry;
+//   - idle memory (PSS of the whole process tree) with the 50 answers shown,
+//     against the baseline window (shell/bench/baseline_window) drawing the
+//     same way;
+//   - saveMessage with the history at its cap, in this WebKit, through the
+//     store harness put into the page at the end (it replaces the history);
+//     with BENCH_COMPARE_STORE naming another checkout's testing/storeHarnessPage.ts,
+//     the same again with that store, for a before-and-after in one WebKit.
+// Every figure is printed as "figure (goal)".
+// Usage: npx vite-node scripts/ui-bench/appChatBench.ts <app> <baseline window> [runs]
+import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import type { ServerResponse } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { bundleForPage } from '../../testing/bundleForPage.mjs';
 import { sendJson, startFakeServer } from '../../testing/fakeHttpServer';
 import { callCredential, Session, startDriver } from '../../testing/webdriver';
+import { pidOfBinary, treePss, type TreeMemory } from './processTree';
+import { medianAndP90, storeSavesAtCap } from './storeSavesAtCap.mjs';
 
-const [app, runsArg] = process.argv.slice(2);
-if (!app) throw new Error('usage: appChatBench.ts <app binary> [runs]');
+const [app, baseline, runsArg] = process.argv.slice(2);
+if (!app || !baseline) throw new Error('usage: appChatBench.ts <app binary> <baseline window> [runs]');
 const runs = Number(runsArg ?? 9);
 const home = mkdtempSync(join(tmpdir(), 'corvanta-chat-bench-'));
 const BIG_MARKER = 'END-OF-THE-BIG-ANSWER';
@@ -153,6 +165,30 @@ const mainThreadProbe = (onTurn: string, keepGoing: string) => `
     };
     channel.port2.postMessage(0);`;
 
+/** Starts the baseline window, lets it idle as long as the app did, and reads its tree's memory. */
+async function baselineMemory(idleMs: number): Promise<TreeMemory> {
+  const child = spawn(baseline!, [], { env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data'), XDG_CACHE_HOME: join(home, 'cache') }, stdio: ['ignore', 'pipe', 'ignore'] });
+  try {
+    await new Promise<void>((done, fail) => {
+      let output = '';
+      const timer = setTimeout(() => fail(new Error('the baseline window painted no frame within 30 s')), 30_000);
+      child.stdout.on('data', (chunk: Buffer) => {
+        output += chunk.toString();
+        if (output.includes('baseline: first frame')) {
+          clearTimeout(timer);
+          done();
+        }
+      });
+    });
+    await pause(idleMs);
+    return treePss(child.pid!);
+  } finally {
+    child.kill('SIGTERM');
+  }
+}
+
+const mib = (memory: TreeMemory) => `${(memory.pssKiB / 1024).toFixed(1)} MiB in ${memory.processes} processes${memory.unreadable ? ` (${memory.unreadable} unreadable)` : ''}`;
+
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)] ?? NaN;
 const answers = `document.querySelectorAll('[role="article"]').length`;
 
@@ -179,6 +215,21 @@ try {
     `start-up to the first painted frame, median of ${runs}: empty chat ${median(empty).toFixed(0)} ms, ` +
       `500 stored messages (50 Markdown answers shown) ${median(full).toFixed(0)} ms, difference ${(median(full) - median(empty)).toFixed(0)} ms`,
   );
+
+  // Idle memory with the 50 answers on screen, against the baseline window idling as long.
+  const IDLE_MS = 3000;
+  await pause(IDLE_MS);
+  const appPid = pidOfBinary(app);
+  if (appPid !== null) {
+    const appMemory = treePss(appPid);
+    const baselineTree = await baselineMemory(IDLE_MS);
+    console.log(
+      `idle memory (PSS, whole process tree), chat tab with 50 Markdown answers shown: app ${mib(appMemory)}, baseline window ${mib(baselineTree)}, ` +
+        `ratio ${(appMemory.pssKiB / baselineTree.pssKiB).toFixed(2)} (goal <= 1.10)`,
+    );
+  } else {
+    console.log('idle memory: the app process was not found');
+  }
 
   // Send → request on the wire: the click's time is taken in the page, the arrival at the fake server.
   await session.execute(`document.addEventListener('click', (event) => {
@@ -216,7 +267,7 @@ try {
   await session.execute('window.__probing = false;');
   console.log(
     `send → provider request, 500 stored messages and a 50 KB MEMORY.md, median of ${sends.length}: ${median(sends).toFixed(1)} ms, ` +
-      `of which the page's main thread was busy ${median(pageWork).toFixed(1)} ms (target <= 10 ms of page work)`,
+      `of which the page's main thread was busy ${median(pageWork).toFixed(1)} ms (goal <= 10 ms busy)`,
   );
 
   // One 20 KB answer: frame gaps are recorded from the send until the bubble is painted, and the
@@ -247,7 +298,7 @@ try {
   console.log(
     `one 20 KB Markdown answer: reply → its start painted ${(big.firstPaintedAt - replyLeftAt).toFixed(0)} ms, all of it ${(big.paintedAt - replyLeftAt).toFixed(0)} ms; ` +
       `longest main-thread task ${big.longestTask.toFixed(0)} ms ` +
-      `(target <= 50 ms), longest gap between frames ${big.longest.toFixed(0)} ms`,
+      `(goal <= 50 ms), longest gap between frames ${big.longest.toFixed(0)} ms`,
   );
 
   // Streamed answers: the web process's CPU time (utime + stime, in clock ticks of 10 ms) over each whole answer.
@@ -307,12 +358,30 @@ try {
   await session.click('button[aria-label="Stop answer"]');
   console.log(
     `streamed answer in ${PIECES} pieces, one every ${PIECE_GAP_MS} ms: web process CPU ${work[5]} ms for 5 KB, ${work[20]} ms for 20 KB ` +
-      `(ratio ${(work[20]! / work[5]!).toFixed(1)}; the answer is 4 times longer); waiting as long with only the busy animations: ${waiting} ms`,
+      `(ratio ${(work[20]! / work[5]!).toFixed(1)}; the answer is 4 times longer); waiting as long with only the busy animations: ${waiting} ms; ` +
+      `20 KB against waiting ${(work[20]! / waiting).toFixed(2)}× (goal <= 2×)`,
   );
   console.log(
-    `piece → first frame showing it, last ${TAIL_PIECES} pieces of the 20 KB answer: median ${median(latencies).toFixed(0)} ms, ` +
-      `longest ${Math.max(...latencies).toFixed(0)} ms (target <= 16 ms); longest main-thread task while it streams and ends ${streamTask.toFixed(0)} ms`,
+    `piece → first frame showing it, last ${TAIL_PIECES} pieces of the 20 KB answer: median ${median(latencies).toFixed(0)} ms ` +
+      `(goal <= 16 ms), longest ${Math.max(...latencies).toFixed(0)} ms (goal <= 33 ms); longest main-thread task while it streams and ends ${streamTask.toFixed(0)} ms`,
   );
+
+  // saveMessage at the cap in this WebKit, through the store harness put into the page; it
+  // replaces the history, so it comes last.
+  const stores: [string, string][] = [['', fileURLToPath(new URL('../../testing/storeHarnessPage.ts', import.meta.url))]];
+  if (process.env.BENCH_COMPARE_STORE) stores.push([` (store of ${process.env.BENCH_COMPARE_STORE})`, process.env.BENCH_COMPARE_STORE]);
+  for (const [label, entry] of stores) {
+    await session.execute(await bundleForPage(entry));
+    const atCap = await session.executeAsync<{ save: number[]; read: number[]; pages: number; pageChars: number } | { error: string }>(
+      `(${storeSavesAtCap.toString()})(arguments[0]).then(arguments[1], (error) => arguments[1]({ error: String(error) }));`,
+      [200],
+    );
+    if ('error' in atCap) throw new Error(`the store figures failed in the page: ${atCap.error}`);
+    console.log(
+      `saveMessage at the 500 cap in WebKit${label}, 200 saves: ${medianAndP90(atCap.save, 'goal <= 2 ms', 'goal <= 4 ms')}, every save written before it returns ` +
+        `(${atCap.pages} keys, ${(atCap.pageChars / 1024).toFixed(0)} Ki characters); getMessages(50) ${medianAndP90(atCap.read)}`,
+    );
+  }
 } finally {
   await session.close().catch(() => undefined);
   await driver.stop();

@@ -10,6 +10,7 @@ import { createServer } from 'node:http';
 import { fileURLToPath } from 'node:url';
 import { chromium } from '@playwright/test';
 import { bundleForPage } from '../../testing/bundleForPage.mjs';
+import { medianAndP90, storeSavesAtCap } from './storeSavesAtCap.mjs';
 
 const calls = Number(process.argv[2] ?? 300);
 const entry = fileURLToPath(new URL('../../testing/storeHarnessPage.ts', import.meta.url));
@@ -32,9 +33,11 @@ const browser = await chromium.launch({
   args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
 });
 let figures;
+let atCap;
 try {
   const page = await browser.newPage();
   await page.goto(url);
+  atCap = await page.evaluate(storeSavesAtCap, calls);
   figures = await page.evaluate(async (count) => {
     const { store, textIndex } = corvanta;
     const pieces = [
@@ -62,7 +65,8 @@ try {
       const [role, content] = message(i);
       await store.saveMessage(role, content, role === 'assistant' ? 'claude-sonnet-4' : undefined, role === 'assistant' ? 'online' : undefined, role === 'assistant' ? 420 : undefined);
     }
-    const listChars = localStorage.getItem('cv_messages').length;
+    let listChars = 0;
+    for (let i = 0; i < localStorage.length; i++) if (localStorage.key(i).startsWith('cv_messages')) listChars += localStorage.getItem(localStorage.key(i)).length;
 
     const time = async (run) => {
       const samples = [];
@@ -119,7 +123,8 @@ const stat = (values) => {
   const at = (q) => v[Math.min(v.length - 1, Math.floor(q * v.length))].toFixed(3);
   return `median ${at(0.5)} ms, min ${v[0].toFixed(3)} ms, p90 ${at(0.9)} ms`;
 };
-console.log(`== store in Chromium: ${figures.stored} messages stored (cv_messages ${(figures.listChars / 1024).toFixed(0)} Ki characters), ${calls} calls each`);
+console.log(`== store in Chromium: ${figures.stored} messages stored (the history ${(figures.listChars / 1024).toFixed(0)} Ki characters), ${calls} calls each`);
+console.log(`  saveMessage at the cap ${medianAndP90(atCap.save, 'goal in WebKit <= 2 ms', 'goal in WebKit <= 4 ms')} (${atCap.pages} keys, ${(atCap.pageChars / 1024).toFixed(0)} Ki characters)`);
 console.log(`  saveMessage            ${stat(figures.save)}`);
 console.log(`  getMessages(50)        ${stat(figures.read)}`);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];

@@ -35,7 +35,7 @@ describe('hooks', () => {
       },
     ]);
     // Fields a hook does not set are absent from the stored entry, not null.
-    expect(store.storage.getItem('cv_rawlog')).toContain(
+    expect(store.storage.getItem('cv_rawlog.0')).toContain(
       '{"ts":"2025-03-01T08:15:30.000Z","type":"user","content":"Can you remind me? Thanks!","intent":"reminder","sentiment":"positive","id":1740816930000}',
     );
   });

@@ -1,5 +1,6 @@
-// The yardstick for start-up: the smallest WebKitGTK window that loads one
-// inline page, built the way the app builds its own (GTK 3, sandbox on). It
+// The yardstick for start-up and idle memory: the smallest WebKitGTK window
+// that loads one inline page, built the way the app builds its own (GTK 3,
+// sandbox on, hardware acceleration off where the app turns it off). It
 // prints one line when the page has loaded and, through a trace channel like
 // the app's benchmark build, one when its first frame has been painted (the
 // second animation frame after the content is there).
@@ -7,6 +8,8 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
+
+#include "linux/gpu_presence.hpp"
 
 namespace {
 
@@ -33,7 +36,12 @@ int main() {
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_default_size(GTK_WINDOW(window), 420, 780);
   auto* view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context));
-  webkit_settings_set_enable_write_console_messages_to_stdout(webkit_web_view_get_settings(view), TRUE);
+  WebKitSettings* settings = webkit_web_view_get_settings(view);
+  webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
+  // The app's own rendering policy, so the two windows draw the same way.
+  if (!corvanta::gtk::has_gpu_render_node()) {
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
   // The same trace channel as the app's benchmark build: a console line would reach stdout only at exit.
   WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view);

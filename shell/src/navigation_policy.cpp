@@ -109,7 +109,8 @@ std::string content_security_policy(std::string_view app_origin, std::string_vie
     listed.push_back(origin);
     connect += " " + origin;
   }
-  for (const std::string_view source : kModelDownloadSources) connect += " " + std::string(source);
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on " " + std::string in an optimised build.
+  for (const std::string_view source : kModelDownloadSources) connect.append(" ").append(source);
   if (loopback) connect += " http://127.0.0.1:* http://localhost:*";
   // Styles: the document's own <style> element and the components' style
   // attributes are inline. Scripts: the kit of the on-device runtime

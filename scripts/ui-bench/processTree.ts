@@ -1,0 +1,71 @@
+// Memory of a whole process tree, for the benchmarks: the proportional set
+// size (PSS: each shared page divided among the processes sharing it) of a
+// process and all its descendants, from /proc/<pid>/smaps_rollup. Linux only.
+import { readdirSync, readFileSync, readlinkSync } from 'node:fs';
+import { resolve } from 'node:path';
+
+function parentOf(pid: number): number | null {
+  try {
+    // The command name may hold spaces and parentheses: the fields start after the last ")".
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+  } catch {
+    return null;
+  }
+}
+
+function allPids(): number[] {
+  return readdirSync('/proc')
+    .filter((name) => /^\d+$/.test(name))
+    .map(Number);
+}
+
+/** The newest running process whose executable is `binary`, or null. */
+export function pidOfBinary(binary: string): number | null {
+  const wanted = resolve(binary);
+  let found: number | null = null;
+  for (const pid of allPids()) {
+    try {
+      if (readlinkSync(`/proc/${pid}/exe`) === wanted && (found === null || pid > found)) found = pid;
+    } catch {
+      // Gone, or not ours to look at.
+    }
+  }
+  return found;
+}
+
+export interface TreeMemory {
+  pssKiB: number;
+  processes: number;
+  /** Processes of the tree whose memory could not be read (they count as 0). */
+  unreadable: number;
+}
+
+/** PSS of `root` and every process below it. */
+export function treePss(root: number): TreeMemory {
+  const children = new Map<number, number[]>();
+  for (const pid of allPids()) {
+    const parent = parentOf(pid);
+    if (parent === null) continue;
+    children.set(parent, [...(children.get(parent) ?? []), pid]);
+  }
+  const tree: number[] = [];
+  const queue = [root];
+  while (queue.length > 0) {
+    const pid = queue.shift()!;
+    tree.push(pid);
+    queue.push(...(children.get(pid) ?? []));
+  }
+  let pssKiB = 0;
+  let unreadable = 0;
+  for (const pid of tree) {
+    try {
+      const line = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'));
+      if (line) pssKiB += Number(line[1]);
+      else unreadable += 1;
+    } catch {
+      unreadable += 1;
+    }
+  }
+  return { pssKiB, processes: tree.length, unreadable };
+}
