@@ -108,9 +108,9 @@ function writeValue(out: Bytes, v: Value): void {
     case ValueType.Array:
       out.u32(v.items);
       out.u64(v.value.length);
-      if (v.items === ValueType.String) for (const s of v.value as string[]) out.str(s);
-      else if (v.items === ValueType.Float32) for (const n of v.value as number[]) out.f32(n);
-      else for (const n of v.value as number[]) out.i32(n);
+      if (v.items === ValueType.String) for (const s of v.value) out.str(s);
+      else if (v.items === ValueType.Float32) for (const n of v.value) out.f32(n);
+      else for (const n of v.value) out.i32(n);
       break;
   }
 }
