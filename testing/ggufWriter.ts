@@ -18,6 +18,8 @@ export interface TinyModelOptions {
   feedForward?: number;
   heads?: number;
   contextLength?: number;
+  /** False lets the model end its answers on its own, at random. */
+  endless?: boolean;
 }
 
 const ALIGNMENT = 32;
@@ -152,7 +154,7 @@ export function writeTinyGguf(options: TinyModelOptions = {}): Uint8Array {
     ['general.architecture', { type: ValueType.String, value: arch }],
     ['general.name', { type: ValueType.String, value: options.name ?? 'Tiny Test Llama' }],
     ['general.alignment', { type: ValueType.Uint32, value: ALIGNMENT }],
-    [`${arch}.context_length`, { type: ValueType.Uint32, value: options.contextLength ?? 512 }],
+    [`${arch}.context_length`, { type: ValueType.Uint32, value: options.contextLength ?? 2048 }],
     [`${arch}.embedding_length`, { type: ValueType.Uint32, value: embedding }],
     [`${arch}.block_count`, { type: ValueType.Uint32, value: blocks }],
     [`${arch}.feed_forward_length`, { type: ValueType.Uint32, value: feedForward }],
@@ -213,10 +215,15 @@ export function writeTinyGguf(options: TinyModelOptions = {}): Uint8Array {
   }
   out.pad();
   const next = random(options.seed ?? 1);
-  tensors.forEach(([, dims, isNorm], index) => {
+  tensors.forEach(([name, dims, isNorm], index) => {
     const count = dims.reduce((a, b) => a * b, 1);
     const data = new Float32Array(count);
     for (let i = 0; i < count; i++) data[i] = isNorm ? 1 : (next() - 0.5) * 0.2;
+    // The model never ends on its own, so a test can stop it part way without a race: every
+    // token's embedding carries a large first element, which the small random layers keep
+    // positive, and the end token's output row turns it into a strongly negative score.
+    if (name === 'token_embd.weight') for (let t = 0; t < nVocab; t++) data[t * embedding] = 4;
+    if (name === 'output.weight' && options.endless !== false) data.fill(0, 2 * embedding, 3 * embedding).fill(-8, 2 * embedding, 2 * embedding + 1);
     out.push(new Uint8Array(data.buffer));
     const extra = Math.ceil(sizes[index]! / ALIGNMENT) * ALIGNMENT - sizes[index]!;
     if (extra) out.push(new Uint8Array(extra));

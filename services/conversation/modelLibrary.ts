@@ -16,6 +16,16 @@ export const downloads = signal<Readonly<Record<string, DownloadState>>>({});
 
 const stops = new Map<string, AbortController>();
 
+/** What this store uses of the shell's model files. */
+export type ModelFilesApi = Pick<typeof modelFiles, 'listModelFiles' | 'downloadModelFile' | 'deleteModelFile' | 'addModelFile' | 'modelFileUrl'>;
+
+let files: ModelFilesApi = modelFiles;
+
+/** Replaces the shell's model files (test pages stand in their own); none restores them. */
+export function setModelFilesApi(api?: ModelFilesApi): void {
+  files = api ?? modelFiles;
+}
+
 function setDownload(id: string, state: DownloadState | null): void {
   const next = { ...downloads.value };
   if (state) next[id] = state;
@@ -25,7 +35,7 @@ function setDownload(id: string, state: DownloadState | null): void {
 
 export async function refreshModels(): Promise<void> {
   try {
-    modelList.value = await modelFiles.listModelFiles();
+    modelList.value = await files.listModelFiles();
     listProblem.value = null;
   } catch (error) {
     listProblem.value = failureText(error);
@@ -47,7 +57,7 @@ export async function loadModelFile(id: string): Promise<boolean> {
   const entry = entryOf(id);
   const catalogue = catalogueModels().find((model) => model.id === id);
   try {
-    await loadGgufModel(id, { name: entry?.name ?? catalogue?.name, memoryBytes: entry?.memoryBytes ?? catalogue?.memoryBytes });
+    await loadGgufModel(id, { name: entry?.name ?? catalogue?.name, memoryBytes: entry?.memoryBytes ?? catalogue?.memoryBytes }, files.modelFileUrl(id));
     return true;
   } catch (error) {
     console.warn('[GGUF] Load failed:', failureText(error));
@@ -67,8 +77,9 @@ export async function startDownload(id: string, options: { loadWhenReady?: boole
   const total = catalogueModels().find((model) => model.id === id)?.bytes ?? 0;
   setDownload(id, { phase: 'downloading', bytes: entryOf(id)?.bytes ?? 0, total, bytesPerSecond: 0 });
   try {
-    if (typeof modelFiles.downloadModelFile !== 'function') throw new Failure('provider', modelFiles.NEEDS_DESKTOP_APP);
-    await modelFiles.downloadModelFile(id, (progress) => setDownload(id, progress), stop.signal);
+    // Until the shell's download client is part of this build, a download says what it needs.
+    if (typeof files.downloadModelFile !== 'function') throw new Failure('provider', modelFiles.NEEDS_DESKTOP_APP);
+    await files.downloadModelFile(id, (progress) => setDownload(id, progress), stop.signal);
     setDownload(id, null);
     await refreshModels();
     if (options.loadWhenReady) await loadModelFile(id);
@@ -87,7 +98,7 @@ export function cancelDownload(id: string): void {
 export async function deleteModel(id: string): Promise<void> {
   if (loadedModel.value?.id === id) await unloadGgufModel();
   try {
-    await modelFiles.deleteModelFile(id);
+    await files.deleteModelFile(id);
     setDownload(id, null);
   } catch (error) {
     setDownload(id, { phase: 'failed', message: failureText(error) });
@@ -97,12 +108,12 @@ export async function deleteModel(id: string): Promise<void> {
 
 /** "Add a model file…": the picked GGUF file joins the list; null when the user cancelled. */
 export async function addModel(): Promise<string | null> {
-  if (typeof modelFiles.addModelFile !== 'function') {
+  if (typeof files.addModelFile !== 'function') {
     listProblem.value = modelFiles.NEEDS_DESKTOP_APP;
     return null;
   }
   try {
-    const added = await modelFiles.addModelFile();
+    const added = await files.addModelFile();
     await refreshModels();
     return added?.id ?? null;
   } catch (error) {
