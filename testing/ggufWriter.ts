@@ -154,7 +154,7 @@ export function writeTinyGguf(options: TinyModelOptions = {}): Uint8Array {
     ['general.architecture', { type: ValueType.String, value: arch }],
     ['general.name', { type: ValueType.String, value: options.name ?? 'Tiny Test Llama' }],
     ['general.alignment', { type: ValueType.Uint32, value: ALIGNMENT }],
-    [`${arch}.context_length`, { type: ValueType.Uint32, value: options.contextLength ?? 2048 }],
+    [`${arch}.context_length`, { type: ValueType.Uint32, value: options.contextLength ?? 8192 }],
     [`${arch}.embedding_length`, { type: ValueType.Uint32, value: embedding }],
     [`${arch}.block_count`, { type: ValueType.Uint32, value: blocks }],
     [`${arch}.feed_forward_length`, { type: ValueType.Uint32, value: feedForward }],

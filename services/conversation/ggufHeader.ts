@@ -10,6 +10,8 @@ export interface GgufHeader {
   architecture: string;
   name: string | null;
   chatTemplate: string | null;
+  /** The context length the model was trained for, when the file says. */
+  contextLength: number | null;
   tensorCount: number;
   /** The byte just past the last tensor's data: the least size a whole file has. */
   dataEnd: number;
@@ -110,6 +112,7 @@ function readValue(c: Cursor, type: number): string | number | null {
   const size = SCALAR_BYTES[type];
   if (size === undefined) throw new Failure('provider', NOT_GGUF);
   if (type === 4) return c.u32();
+  if (type === 10) return c.u64();
   c.skip(size);
   return null;
 }
@@ -132,6 +135,7 @@ export function readGgufHeader(head: Uint8Array, fileSize: number): GgufHeader {
     let name: string | null = null;
     let chatTemplate: string | null = null;
     let alignment = 32;
+    const contextLengths = new Map<string, number>();
     for (let i = 0; i < kvCount; i++) {
       const key = c.str();
       const value = readValue(c, c.u32());
@@ -139,6 +143,7 @@ export function readGgufHeader(head: Uint8Array, fileSize: number): GgufHeader {
       else if (key === 'general.name' && typeof value === 'string') name = value;
       else if (key === 'tokenizer.chat_template' && typeof value === 'string') chatTemplate = value;
       else if (key === 'general.alignment' && typeof value === 'number' && value > 0) alignment = value;
+      else if (key.endsWith('.context_length') && typeof value === 'number') contextLengths.set(key, value);
     }
     let dataEnd = 0;
     for (let i = 0; i < tensorCount; i++) {
@@ -154,7 +159,8 @@ export function readGgufHeader(head: Uint8Array, fileSize: number): GgufHeader {
       dataEnd = Math.max(dataEnd, offset + bytes);
     }
     const dataStart = Math.ceil(c.at / alignment) * alignment;
-    const header = { version, architecture, name, chatTemplate, tensorCount, dataEnd: dataStart + dataEnd };
+    const contextLength = contextLengths.get(`${architecture}.context_length`) ?? null;
+    const header = { version, architecture, name, chatTemplate, contextLength, tensorCount, dataEnd: dataStart + dataEnd };
     if (fileSize < header.dataEnd) throw new Failure('provider', TRUNCATED);
     if (!SUPPORTED_ARCHITECTURES.has(architecture)) {
       throw new Failure('provider', `This model's architecture (${architecture || 'none given'}) is not one the in-app runtime can run`);

@@ -52,7 +52,7 @@ describe('the tiny GGUF writer', () => {
     expect(bytes.length).toBeGreaterThan(100_000);
     expect(bytes.length).toBeLessThan(1_000_000);
     const header = readGgufHeader(bytes, bytes.length);
-    expect(header).toMatchObject({ version: 3, architecture: 'llama', name: 'Tiny', chatTemplate: '{{ messages }}', tensorCount: 3 + 2 * 9 });
+    expect(header).toMatchObject({ version: 3, architecture: 'llama', name: 'Tiny', chatTemplate: '{{ messages }}', contextLength: 8192, tensorCount: 3 + 2 * 9 });
     expect(header.dataEnd).toBeLessThanOrEqual(bytes.length);
     expect(header.dataEnd).toBeGreaterThan(bytes.length - 32);
     expect(writeTinyGguf({ name: 'Tiny', chatTemplate: '{{ messages }}', seed: 7 })).toEqual(bytes);

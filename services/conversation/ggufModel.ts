@@ -25,7 +25,8 @@ export interface ModelFacts {
   memoryBytes?: number;
 }
 
-const CONTEXT_LENGTH = 2048;
+/** The most context a model is given: room for the system prompt, the history and a long answer, at a bounded memory cost. */
+const MAX_CONTEXT = 8192;
 
 export const loadedModel = signal<LoadedModel | null>(null);
 /** The id of the model being loaded. */
@@ -74,7 +75,7 @@ export async function loadGgufModel(id: string, facts: ModelFacts = {}, url = mo
     const plan = threadPlan();
     let created: GgufEngine;
     try {
-      created = await factory(file, { threads: plan.threads, contextLength: CONTEXT_LENGTH });
+      created = await factory(file, { threads: plan.threads, contextLength: Math.min(header.contextLength ?? MAX_CONTEXT, MAX_CONTEXT) });
     } catch (error) {
       throw new Failure('provider', `The model could not be loaded: ${failureText(error)}`);
     } finally {
