@@ -2,6 +2,7 @@
 // (a catalogue model's download with its progress and Cancel; a ready model
 // file), the real WebAssembly runtime loading a tiny GGUF model served by a
 // loopback fake host, a streamed answer in Chat stopped part way, and Unload.
+import { readFileSync } from 'node:fs';
 import { expect, test, type Page } from '@playwright/test';
 import { startAppHarness, type AppHarness } from '../testing/appHarness';
 import { startFakeServer, sendText, type FakeServer } from '../testing/fakeHttpServer';
@@ -11,7 +12,13 @@ import { saveScreenshot } from '../testing/screenshots';
 
 let harness: AppHarness;
 let host: FakeServer;
-const model = writeTinyGguf({ seed: 3 });
+// The words of the system prompt and the memory files' first contents are whole
+// tokens of the tiny model, so the prompt Chat sends is a few thousand tokens, not
+// one per byte, and a single WebAssembly thread reads it in seconds.
+const promptWords = ['services/conversation/systemPromptText.ts', 'services/memory/memoryDefaults.ts', 'services/conversation/prompt.ts'].flatMap(
+  (file) => readFileSync(file, 'utf8').match(/[\p{L}\p{N}']+/gu) ?? [],
+);
+const model = writeTinyGguf({ seed: 3, embedding: 32, heads: 2, feedForward: 64, words: [...new Set(promptWords)] });
 
 // The whole flow builds the app and runs a model on a shared two-core machine.
 test.describe.configure({ timeout: 180_000 });
@@ -58,12 +65,15 @@ test('a model file loads, answers in Chat as it streams, stops on Stop, and unlo
 
   // A simple question goes to the loaded model; its answer streams in and stops on Stop.
   await page.getByRole('tab', { name: 'Chat' }).click();
+  await expect(field(page)).toBeVisible();
+  const before = await page.locator('.cv-bubble-assistant').count();
   await field(page).fill('hello there');
   await field(page).press('Control+Enter');
-  const live = page.locator('.cv-bubble-assistant').last();
+  // The whole prompt (a byte per token with this vocabulary) is read before the first piece.
+  const live = page.locator('.cv-bubble-assistant').nth(before);
   await expect(live).not.toHaveText('', { timeout: 60_000 });
   await page.getByRole('button', { name: 'Stop answer' }).click();
-  await expect(page.getByRole('button', { name: 'Stop answer' })).toHaveCount(0);
+  await expect(page.getByRole('button', { name: 'Stop answer' })).toHaveCount(0, { timeout: 30_000 });
   const stopped = page.locator('.cv-row-assistant').last();
   await expect(stopped.locator('.cv-meta')).toContainText('· stopped');
   expect((await stopped.locator('.cv-bubble-assistant').innerText()).trim()).not.toBe('');

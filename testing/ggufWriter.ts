@@ -20,6 +20,12 @@ export interface TinyModelOptions {
   contextLength?: number;
   /** False lets the model end its answers on its own, at random. */
   endless?: boolean;
+  /**
+   * Words the vocabulary holds whole (with and without SentencePiece's leading
+   * "▁", through every prefix so the tokenizer's merges reach them), so a long
+   * prompt of these words is a few hundred tokens, not one per byte.
+   */
+  words?: readonly string[];
 }
 
 const ALIGNMENT = 32;
@@ -32,6 +38,7 @@ const enum ValueType {
   Uint64 = 10,
 }
 const GGML_TYPE_F32 = 0;
+const TOKEN_NORMAL = 1;
 const TOKEN_UNKNOWN = 2;
 const TOKEN_CONTROL = 3;
 const TOKEN_BYTE = 6;
@@ -130,14 +137,31 @@ function random(seed: number): () => number {
 }
 
 /** The vocabulary: three control tokens, then one token per byte value. */
-export function byteVocabulary(): { tokens: string[]; scores: number[]; types: number[] } {
+export function byteVocabulary(words: readonly string[] = []): { tokens: string[]; scores: number[]; types: number[] } {
   const tokens = ['<unk>', '<s>', '</s>'];
   const types = [TOKEN_UNKNOWN, TOKEN_CONTROL, TOKEN_CONTROL];
+  const scores = [0, 0, 0];
   for (let b = 0; b < 256; b++) {
     tokens.push(`<0x${b.toString(16).toUpperCase().padStart(2, '0')}>`);
     types.push(TOKEN_BYTE);
+    scores.push(0);
   }
-  return { tokens, scores: tokens.map(() => 0), types };
+  const seen = new Set(tokens);
+  for (const word of words) {
+    for (const whole of [`\u2581${word}`, word]) {
+      const chars = [...whole];
+      for (let end = 2; end <= chars.length; end++) {
+        const piece = chars.slice(0, end).join('');
+        if (seen.has(piece)) continue;
+        seen.add(piece);
+        tokens.push(piece);
+        types.push(TOKEN_NORMAL);
+        // Longer pieces merge first.
+        scores.push(end);
+      }
+    }
+  }
+  return { tokens, scores, types };
 }
 
 /** Writes a tiny llama-architecture GGUF model. */
@@ -147,7 +171,7 @@ export function writeTinyGguf(options: TinyModelOptions = {}): Uint8Array {
   const feedForward = options.feedForward ?? 128;
   const heads = options.heads ?? 4;
   const arch = options.architecture ?? 'llama';
-  const vocab = byteVocabulary();
+  const vocab = byteVocabulary(options.words);
   const nVocab = vocab.tokens.length;
 
   const metadata: [string, Value][] = [

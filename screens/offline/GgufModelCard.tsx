@@ -61,9 +61,9 @@ export function GgufModelCard({ entry, download, loadedId, loadingId, problem, a
       <div class="cv-gguf-actions">
         {(state === 'absent' || state === 'partial') && button('Download', actions.download)}
         {state === 'downloading' && button('Cancel', actions.cancel)}
-        {state === 'ready' && button('Load', actions.load, ' cv-offline-button-activate')}
-        {state === 'loaded' && button('Test', actions.test, ' cv-offline-button-activate')}
-        {state === 'loaded' && button('Unload', actions.unload)}
+        {state === 'ready' && button('Load', actions.load)}
+        {state === 'loaded' && button('Test', actions.test)}
+        {state === 'loaded' && button('Unload', actions.unload, ' cv-offline-button-activate')}
         {(state === 'ready' || state === 'partial' || state === 'loaded') && button('Delete', actions.remove, ' cv-gguf-delete')}
       </div>
       {download?.phase === 'failed' && <p class="cv-offline-error">❌ {download.message}</p>}
