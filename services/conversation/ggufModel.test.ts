@@ -150,3 +150,27 @@ describe('routing with an in-app model loaded', () => {
     expect((await routeMessage(text, { userPreference: 'auto', hasLocalModel: false })).model).toBe(model);
   });
 });
+
+test('two answers asked at once take turns on the one engine', async () => {
+  const order: string[] = [];
+  let release: () => void = () => undefined;
+  const gate = new Promise<void>((resolve) => (release = resolve));
+  setGgufEngineFactory(() =>
+    Promise.resolve({
+      ...fakeEngine(),
+      complete: async (prompt: string) => {
+        order.push(`start ${prompt.slice(-20)}`);
+        if (order.length === 1) await gate;
+        order.push('end');
+        return 'x';
+      },
+    }),
+  );
+  await loadGgufModel('tiny', {}, asUrl(writeTinyGguf()));
+  const first = chatWithGgufModel([{ role: 'user', content: 'one' }], () => undefined, new AbortController().signal);
+  const second = chatWithGgufModel([{ role: 'user', content: 'two' }], () => undefined, new AbortController().signal);
+  await vi.waitFor(() => expect(order).toHaveLength(1));
+  release();
+  await Promise.all([first, second]);
+  expect(order).toEqual(['start User: one\nAssistant:', 'end', 'start User: two\nAssistant:', 'end']);
+});

@@ -36,6 +36,7 @@ export const modelProblem = signal<{ id: string; message: string } | null>(null)
 
 let factory: GgufEngineFactory = wllamaEngineFactory;
 let engine: GgufEngine | null = null;
+let queue: Promise<unknown> = Promise.resolve();
 let format: (messages: ChatMessage[]) => Promise<string> = () => Promise.reject(new Error('No model loaded'));
 
 /** Replaces the runtime (tests stand in their own); none restores the real one. */
@@ -106,8 +107,14 @@ export async function unloadGgufModel(): Promise<void> {
 
 /** The loaded model's answer to `messages`, streamed through `onText`; the text so far once `signal` aborts. */
 export async function chatWithGgufModel(messages: ChatMessage[], onText: (soFar: string) => void, signal: AbortSignal): Promise<string> {
-  const active = engine;
-  if (!active) throw new Failure('provider', 'No model loaded');
-  const prompt = await format(messages);
-  return active.complete(prompt, onText, signal);
+  // One answer at a time: the runtime keeps one sampling state, so Chat and the
+  // Offline tab's test take turns instead of mixing their pieces.
+  const turn = queue.then(async () => {
+    const active = engine;
+    if (!active) throw new Failure('provider', 'No model loaded');
+    const prompt = await format(messages);
+    return active.complete(prompt, onText, signal);
+  });
+  queue = turn.catch(() => undefined);
+  return turn;
 }
