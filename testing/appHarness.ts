@@ -13,7 +13,7 @@ import { sendJson, sendText, startFakeServer, type FakeHandler, type RecordedReq
 
 const ROOT = fileURLToPath(new URL('..', import.meta.url));
 const PAGE = 'testing/appHarness/index.html';
-const TYPES: Record<string, string> = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+const TYPES: Record<string, string> = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
 
 export interface AppHarness {
   /** The page's address. */

@@ -18,7 +18,11 @@ export function ChatHeader({ loading, statusLabel, localBadge }: ChatHeaderProps
           {loading ? 'typing...' : `● ${statusLabel}`}
         </span>
       </div>
-      {localBadge && <span class="cv-local-pill">⚡ Local</span>}
+      {localBadge && (
+        <span class="cv-local-pill" title={`Answered on this computer: ${statusLabel.replace(/^⚡ /, '')}`}>
+          ⚡ Local
+        </span>
+      )}
     </header>
   );
 }

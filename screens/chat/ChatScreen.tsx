@@ -11,6 +11,7 @@ import type { DisplayMessage } from '../../services/conversation/answer/entries'
 import { InputBar } from './InputBar';
 import { loadMarkdown } from './markdownLoader';
 import { ModeStrip } from './ModeStrip';
+import { ModelProgressLine } from './ModelProgressLine';
 import { OfflineBanner } from './OfflineBanner';
 import { QueuedQuestions } from './QueuedQuestions';
 import { afterReveals, beginReveal, fitInFrame } from './reveal';
@@ -122,6 +123,7 @@ export function ChatScreen() {
       <OfflineBanner queued={state.queued.value.length} />
       <ModeStrip mode={state.mode.value} />
       <ChatHeader loading={loading} statusLabel={state.statusLabel.value} localBadge={state.localBadge.value} />
+      <ModelProgressLine />
       <div ref={list} class="cv-message-list" role="log" aria-label="Conversation" tabIndex={0}>
         <ConversationEntries messages={messages} from={from} live={state.live} list={list} loading={loading} />
       </div>

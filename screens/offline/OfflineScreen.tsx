@@ -1,9 +1,11 @@
-// The Offline tab: WebGPU support, the on-device models with download and
-// activation, a one-question test of the loaded model, and the hybrid note.
-// The model kit itself is fetched only when a model loads.
+// The Offline tab: the private models that run in the app on the CPU (GGUF
+// files the shell downloads and verifies), then WebGPU support and the
+// WebGPU models for engines that have it, a one-question test of the loaded
+// model, and the hybrid note. Each runtime is fetched only when a model loads.
 import { useEffect, useMemo } from 'preact/hooks';
 import { WEBLLM_MODELS } from '../../services/conversation/webllm';
 import { openTab } from '../frame/navigation';
+import { GgufSection } from './GgufSection';
 import { createOfflineModel, MODEL_KEYS } from './offlineModel';
 import { ModelCard } from './ModelCard';
 import { TestCard } from './TestCard';
@@ -32,9 +34,10 @@ export function OfflineScreen() {
           <h1 class="cv-offline-title">⚡ Offline AI</h1>
           <p class="cv-offline-subtitle">Run AI models directly on your device. No internet needed. 100% private.</p>
         </div>
+        <GgufSection />
         <WebGPUCard state={model.webgpu.value} onOpenSettings={() => openTab('Settings')} />
         {model.showTestCard.value && active && <TestCard model={model} modelName={WEBLLM_MODELS[active].name} />}
-        <h2 class="cv-offline-heading">Available Models</h2>
+        <h2 class="cv-offline-heading">Available Models (WebGPU)</h2>
         <ul class="cv-offline-models">
           {MODEL_KEYS.map((key) => (
             <ModelCard

@@ -6,8 +6,9 @@ const TEXTS: Record<WebGPUState, { title: string; hint: string }> = {
   unsupported: { title: '❌ WebGPU Not Supported', hint: "Your browser doesn't support WebGPU. Try Chrome 113+ or Edge 113+." },
 };
 
-// Without WebGPU the way to run a model on this machine is a local AI
-// server connected in Settings; the card says so and links there.
+// Without WebGPU the private models run on the CPU; the other way to run a
+// model on this machine is a local AI server connected in Settings; the card
+// says so and links there.
 export function WebGPUCard({ state, onOpenSettings }: { state: WebGPUState; onOpenSettings: () => void }) {
   const { title, hint } = TEXTS[state];
   return (
@@ -18,7 +19,7 @@ export function WebGPUCard({ state, onOpenSettings }: { state: WebGPUState; onOp
       <p class="cv-offline-hint">{hint}</p>
       {state === 'unsupported' && (
         <p class="cv-offline-hint">
-          To run models on this computer, connect a local AI server instead:{' '}
+          The private models above run without it. You can also connect a local AI server:{' '}
           <button type="button" class="cv-offline-link" onClick={onOpenSettings}>
             Settings → "⚡ Connect Your Computer"
           </button>

@@ -1,6 +1,8 @@
 // The key step: links to the providers' key pages, the key field, "Save &
-// Start", and the way out without a key.
+// Start", the way out without a key, and a private model on this computer
+// (the smallest of the catalogue, downloaded while the user is in Chat).
 import { useEffect, useRef, useState } from 'preact/hooks';
+import { smallestCatalogueModel, startDownload } from '../../services/conversation/modelLibrary';
 import { showAlert } from '../ui/dialogs';
 import { KEY_PROVIDERS, TEXTS } from './content';
 import { ACCEPTED_KEYS_HINT } from './keyKinds';
@@ -10,6 +12,7 @@ export function KeyStep({ onComplete }: { onComplete: () => void | Promise<void>
   const [key, setKey] = useState('');
   const [saving, setSaving] = useState(false);
   const blank = key.trim() === '';
+  const privateModel = smallestCatalogueModel();
   const title = useRef<HTMLHeadingElement>(null);
   // Arriving here by keyboard, focus starts at the step's title, before the provider links.
   useEffect(() => title.current?.focus(), []);
@@ -82,6 +85,20 @@ export function KeyStep({ onComplete }: { onComplete: () => void | Promise<void>
       <button type="button" class="cv-key-skip" onClick={() => void onComplete()} disabled={saving}>
         {TEXTS.skipForNow}
       </button>
+      {privateModel !== null && (
+        <button
+          type="button"
+          class="cv-key-skip cv-key-private"
+          disabled={saving}
+          onClick={() => {
+            // The download goes on in the background; Chat shows its progress and loads the model when it is verified.
+            void startDownload(privateModel, { loadWhenReady: true });
+            void onComplete();
+          }}
+        >
+          {TEXTS.usePrivateModel}
+        </button>
+      )}
       <p class="cv-key-note">{TEXTS.note}</p>
     </main>
   );

@@ -47,6 +47,7 @@ export const TEXTS = {
   save: 'Save & Start',
   saving: 'Saving...',
   skipForNow: "Skip for now — I'll add it later in Settings",
+  usePrivateModel: 'Use a private model on this computer',
   note: '🔒 Your key is stored only on this device. We never see it.',
   noKeyTitle: 'No key entered',
   noKeyMessage: 'Please paste your API key or tap "Skip for now"',

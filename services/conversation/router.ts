@@ -6,6 +6,7 @@ import { getSessionHealth, groundBeforeAction, type GroundingResult, type Sessio
 import { getSetting } from '../../storage/sqlite';
 import { currentNetworkState as fetchNetworkState } from './network';
 import { isPrivateServerActive } from './privateServer';
+import { isGgufModelLoaded } from './ggufModel';
 import { isReady as isOnDeviceModelReady } from './webllm';
 
 export {
@@ -82,11 +83,11 @@ export function isComplex(text: string): boolean {
 
 /**
  * Whether a local answer path exists beside the caller's own flag: a loaded
- * on-device model or a switched-on private server. A check that fails counts
+ * in-app or on-device model or a switched-on private server. A check that fails counts
  * as no, so a broken setting sends the message online instead of nowhere.
  */
 export async function isLocalModelAvailable(): Promise<boolean> {
-  if (isOnDeviceModelReady()) return true;
+  if (isOnDeviceModelReady() || isGgufModelLoaded()) return true;
   try {
     return await isPrivateServerActive();
   } catch {

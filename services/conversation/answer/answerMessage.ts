@@ -1,6 +1,7 @@
 // The answer engine: one message in, one finished answer out. The built-in
-// commands first; then the router's choice: without a network the offline
-// handler, else the local routes in turn (on-device model, private server),
+// commands first; then the router's choice: without a network the in-app
+// model or else the offline handler, else the local routes in turn (in-app
+// model, on-device model, private server),
 // and the online route when none of them answers. Every answer passes
 // through the same finishing steps (finish.ts). A failure nothing absorbs
 // becomes an error entry with its hint. The caller (the chat screen) passes
@@ -16,6 +17,7 @@ import { assistantEntry, newEntryId, type DisplayMessage } from './entries';
 import { finish, type RouteAnswer } from './finish';
 import { hintFor } from './hints';
 import { afterOnlineAnswer } from './routes/afterOnline';
+import { answerFromInAppModel } from './routes/inAppModel';
 import { answerOffline } from './routes/offline';
 import { answerOnDevice } from './routes/onDevice';
 import { answerOnline } from './routes/online';
@@ -28,7 +30,7 @@ export type { AnswerRequest, AnswerSink } from './run';
 export { prepareAnswers } from './loadStreaming';
 
 /** The local routes, tried in this order; each answers or passes (null) to the next, and the last to the online route. */
-const LOCAL_ROUTES: readonly ((run: Run) => Promise<RouteAnswer | null>)[] = [answerOnDevice, answerFromPrivateServer];
+const LOCAL_ROUTES: readonly ((run: Run) => Promise<RouteAnswer | null>)[] = [answerFromInAppModel, answerOnDevice, answerFromPrivateServer];
 
 /** Answers a built-in command with its reply (not stored); null when the text is none. */
 async function answerCommand(run: Run): Promise<DisplayMessage | null> {
@@ -68,7 +70,7 @@ async function produce(run: Run): Promise<DisplayMessage | null> {
   const route = await routeOf(run.text);
   run.sink.mode(route);
   if (route === 'local') {
-    if (!(await currentNetworkState()).isConnected) return finish(run, await answerOffline(run));
+    if (!(await currentNetworkState()).isConnected) return finish(run, (await answerFromInAppModel(run)) ?? (await answerOffline(run)));
     for (const local of LOCAL_ROUTES) {
       const answer = await local(run);
       if (answer) return finish(run, answer);

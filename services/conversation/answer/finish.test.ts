@@ -12,6 +12,9 @@ import { replyStream, sse, stall } from '../../../testing/fakeStreamingServer';
 import { resetStore, useFreshStore } from '../../../testing/freshStore';
 import * as facts from '../../facts/facts';
 import { configureRequestTimeouts } from '../../http/requestTimeouts';
+import { writeTinyGguf } from '../../../testing/ggufWriter';
+import { loadGgufModel, setGgufEngineFactory, unloadGgufModel } from '../ggufModel';
+import type { GgufEngine } from '../ggufRuntime';
 import { loadModel, setEngineFactory, unload, type ChatEngine } from '../webllm';
 import { answerMessage, type AnswerSink } from './answerMessage';
 import type { DisplayMessage } from './entries';
@@ -58,6 +61,8 @@ beforeEach(async () => {
 afterEach(async () => {
   await unload();
   setEngineFactory();
+  await unloadGgufModel();
+  setGgufEngineFactory();
   configureServices();
   configureRequestTimeouts();
   vi.unstubAllGlobals();
@@ -83,6 +88,28 @@ async function loadOnDeviceModel(): Promise<void> {
   };
   setEngineFactory(() => Promise.resolve(engine));
   await loadModel('gemma-2b');
+}
+
+/** An in-app model over a real tiny GGUF file whose engine streams two pieces and ends within one piece of the stop. */
+async function loadInAppModel(): Promise<void> {
+  const engine: GgufEngine = {
+    threads: 1,
+    fileTemplate: null,
+    formatWithFileTemplate: () => Promise.reject(new Error('the file has no template')),
+    complete: async (_prompt, onText, signal) => {
+      let text = '';
+      for (const piece of [FIRST, REST]) {
+        if (signal.aborted) break;
+        text += await Promise.resolve(piece);
+        onText(text);
+      }
+      return text;
+    },
+    unload: () => Promise.resolve(),
+  };
+  setGgufEngineFactory(() => Promise.resolve(engine));
+  const file = Buffer.from(writeTinyGguf()).toString('base64');
+  await loadGgufModel('tiny', { name: 'Tiny' }, `data:application/octet-stream;base64,${file}`);
 }
 
 const chunk = (text: string) => sse({ model: 'llama3', choices: [{ delta: { content: text } }] });
@@ -115,6 +142,29 @@ const ROUTES: Route[] = [
     learns: false,
     counts: false,
     stoppable: false,
+  },
+  {
+    name: 'in-app model',
+    arrange: () => loadInAppModel(),
+    tag: '⚡ Tiny',
+    stored: { model: 'gguf-tiny', model_type: 'local' },
+    logAs: 'local',
+    learns: true,
+    counts: false,
+    stoppable: true,
+  },
+  {
+    name: 'in-app model, offline',
+    arrange: async () => {
+      vi.stubGlobal('navigator', { onLine: false, platform: 'Linux x86_64' });
+      await loadInAppModel();
+    },
+    tag: '⚡ Tiny',
+    stored: { model: 'gguf-tiny', model_type: 'local' },
+    logAs: 'local',
+    learns: true,
+    counts: false,
+    stoppable: true,
   },
   {
     name: 'on-device model',

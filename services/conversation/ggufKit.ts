@@ -1,0 +1,46 @@
+// The GGUF runtime itself: llama.cpp compiled to WebAssembly (wllama), with
+// its two builds (one thread; threads over a SharedArrayBuffer) served from
+// the app's own files. Imported only when a model loads, as its own chunk.
+import { Wllama } from '@wllama/wllama/esm/index.js';
+import multiThreadWasm from '@wllama/wllama/esm/multi-thread/wllama.wasm?url';
+import singleThreadWasm from '@wllama/wllama/esm/single-thread/wllama.wasm?url';
+import { Failure } from '../../platform/failure';
+import type { GgufEngine, GgufEngineFactory } from './ggufRuntime';
+
+const MAX_TOKENS = 1024;
+/** An answer needs at least this much room left in the context to be worth starting. */
+const LEAST_ROOM = 16;
+const TEMPERATURE = 0.7;
+
+export const createWllamaEngine: GgufEngineFactory = async (file, options) => {
+  const wllama = new Wllama(
+    { 'single-thread/wllama.wasm': singleThreadWasm, 'multi-thread/wllama.wasm': multiThreadWasm },
+    { suppressNativeLog: true, allowOffline: true },
+  );
+  await wllama.loadModel([file], { n_threads: options.threads, n_ctx: options.contextLength });
+  const engine: GgufEngine = {
+    threads: wllama.getNumThreads(),
+    fileTemplate: wllama.getChatTemplate(),
+    formatWithFileTemplate: (messages) => wllama.formatChat(messages, true),
+    async complete(prompt, onText, signal) {
+      let text = '';
+      if (signal.aborted) return text;
+      // The runtime fails outright once the context is full, so the answer is bounded by the room the prompt leaves.
+      const { n_ctx: context } = wllama.getLoadedContextInfo();
+      const room = context - (await wllama.tokenize(prompt, true)).length - 1;
+      if (room < LEAST_ROOM) throw new Failure('provider', `The conversation is too long for this model (it holds ${context} tokens)`);
+      await wllama.createCompletion(prompt, {
+        nPredict: Math.min(MAX_TOKENS, room),
+        sampling: { temp: TEMPERATURE },
+        abortSignal: signal,
+        onNewToken: (_token, _piece, soFar) => {
+          text = soFar;
+          onText(soFar);
+        },
+      });
+      return text;
+    },
+    unload: () => wllama.exit(),
+  };
+  return engine;
+};

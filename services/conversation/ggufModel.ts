@@ -1,0 +1,120 @@
+// The in-app GGUF model: at most one engine at a time. load(id) reads the
+// model's verified file from its address, checks it (GGUF, whole, a runnable
+// architecture, enough memory), hands it to the runtime and lets go of the
+// bytes, so no second copy of the weights stays in the page; unload() frees
+// the engine. Screens follow `loadedModel`, `loadingModel` and `modelProblem`.
+import { signal } from '@preact/signals';
+import { Failure, failureText } from '../../platform/failure';
+import { modelFileUrl } from '../../platform/modelFiles';
+import { chooseTemplate, formatPrompt } from './chatTemplate';
+import { checkedHeader, fetchModelFile, memoryProblem, threadPlan, wllamaEngineFactory, type GgufEngine, type GgufEngineFactory } from './ggufRuntime';
+import type { ChatMessage } from './providers';
+
+export interface LoadedModel {
+  id: string;
+  /** Display name: the catalogue's, else the file's own. */
+  name: string;
+  threads: number;
+  isolated: boolean;
+}
+
+export interface ModelFacts {
+  /** The name to show; the file's own name is used when none is given. */
+  name?: string;
+  /** Memory the loaded model needs; a file of unknown need is counted at its size and a fifth more. */
+  memoryBytes?: number;
+}
+
+/** The most context a model is given: room for the system prompt, the history and a long answer, at a bounded memory cost. */
+const MAX_CONTEXT = 8192;
+
+export const loadedModel = signal<LoadedModel | null>(null);
+/** The id of the model being loaded. */
+export const loadingModel = signal<string | null>(null);
+/** Why the last load failed, by model id. */
+export const modelProblem = signal<{ id: string; message: string } | null>(null);
+
+let factory: GgufEngineFactory = wllamaEngineFactory;
+let engine: GgufEngine | null = null;
+let queue: Promise<unknown> = Promise.resolve();
+let format: (messages: ChatMessage[]) => Promise<string> = () => Promise.reject(new Error('No model loaded'));
+
+/** Replaces the runtime (tests stand in their own); none restores the real one. */
+export function setGgufEngineFactory(next?: GgufEngineFactory): void {
+  factory = next ?? wllamaEngineFactory;
+}
+
+export function isGgufModelLoaded(): boolean {
+  return engine !== null && loadedModel.value !== null;
+}
+
+async function release(old: GgufEngine | null): Promise<void> {
+  if (!old) return;
+  try {
+    await old.unload();
+  } catch (error) {
+    console.warn('[GGUF] Unloading the engine failed:', failureText(error));
+  }
+}
+
+/** Loads model `id`, replacing the one loaded. Rejects with the reason shown to the user; nothing is then listed as loaded. */
+export async function loadGgufModel(id: string, facts: ModelFacts = {}, url = modelFileUrl(id)): Promise<LoadedModel> {
+  if (loadingModel.value !== null) throw new Failure('provider', 'Another model is loading');
+  loadingModel.value = id;
+  modelProblem.value = null;
+  try {
+    // The old engine goes first: two would hold the memory of two models.
+    const previous = engine;
+    engine = null;
+    loadedModel.value = null;
+    await release(previous);
+
+    let file: Blob | null = await fetchModelFile(url);
+    const header = await checkedHeader(file);
+    const problem = memoryProblem(facts.memoryBytes ?? Math.ceil(file.size * 1.2), (globalThis.navigator as { deviceMemory?: number } | undefined)?.deviceMemory);
+    if (problem) throw new Failure('provider', problem);
+    const plan = threadPlan();
+    let created: GgufEngine;
+    try {
+      created = await factory(file, { threads: plan.threads, contextLength: Math.min(header.contextLength ?? MAX_CONTEXT, MAX_CONTEXT) });
+    } catch (error) {
+      throw new Failure('provider', `The model could not be loaded: ${failureText(error)}`);
+    } finally {
+      // The runtime holds its own copy now; the page keeps none.
+      file = null;
+    }
+    const name = facts.name ?? header.name ?? id;
+    const kind = chooseTemplate(header.architecture, header.name ?? name);
+    format = created.fileTemplate ? (messages) => created.formatWithFileTemplate(messages) : (messages) => Promise.resolve(formatPrompt(kind, messages));
+    engine = created;
+    const loaded = { id, name, threads: created.threads, isolated: plan.isolated };
+    loadedModel.value = loaded;
+    return loaded;
+  } catch (error) {
+    modelProblem.value = { id, message: failureText(error) };
+    throw error;
+  } finally {
+    loadingModel.value = null;
+  }
+}
+
+export async function unloadGgufModel(): Promise<void> {
+  const active = engine;
+  engine = null;
+  loadedModel.value = null;
+  await release(active);
+}
+
+/** The loaded model's answer to `messages`, streamed through `onText`; the text so far once `signal` aborts. */
+export async function chatWithGgufModel(messages: ChatMessage[], onText: (soFar: string) => void, signal: AbortSignal): Promise<string> {
+  // One answer at a time: the runtime keeps one sampling state, so Chat and the
+  // Offline tab's test take turns instead of mixing their pieces.
+  const turn = queue.then(async () => {
+    const active = engine;
+    if (!active) throw new Failure('provider', 'No model loaded');
+    const prompt = await format(messages);
+    return active.complete(prompt, onText, signal);
+  });
+  queue = turn.catch(() => undefined);
+  return turn;
+}
