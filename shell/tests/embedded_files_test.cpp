@@ -488,10 +488,10 @@ TEST(EmbedTool, GeneratesACompilableSortedTableWithInlineScriptDigests) {
 
   write_file(scratch.path() / "list.cpp", kListTable);
   const std::string program = (scratch.path() / "list").string();
-  const ProgramRun compile = run_program(
-      scratch, {CORVANTA_CXX, "-std=c++20", "-Wall", "-Wextra", "-Werror", std::string("-I") + CORVANTA_SHELL_SRC,
-                std::string("-I") + CORVANTA_COMMON_SRC,
-                (scratch.path() / "list.cpp").string(), out.string(), "-o", program});
+  const ProgramRun compile =
+      run_program(scratch, {CORVANTA_CXX, "-std=c++20", "-Wall", "-Wextra", "-Werror",
+                            std::string("-I") + CORVANTA_SHELL_SRC, std::string("-I") + CORVANTA_COMMON_SRC,
+                            (scratch.path() / "list.cpp").string(), out.string(), "-o", program});
   ASSERT_EQ(compile.exit_code, 0) << compile.err;
   const ProgramRun list = run_program(scratch, {program});
   ASSERT_EQ(list.exit_code, 0);
