@@ -10,6 +10,7 @@
 #include "build_config.hpp"
 #include "file_save.hpp"
 #include "linux/gobject_ptr.hpp"
+#include "linux/test_file_chooser.hpp"
 #include "utf8.hpp"
 
 namespace corvanta::gtk {
@@ -69,31 +70,14 @@ void on_open_response(GtkDialog* dialog, gint response, gpointer data) {
   finish_open(*reply, filename.get());
 }
 
-// Test builds only: the app tests cannot click in the dialogs, so a control
-// file named by CORVANTA_TEST_FILE_CHOOSER answers an open dialog once it is
-// on screen: "cancel", or "open:<path>" to pick that file.
-[[maybe_unused]] void answer_open_for_tests(GtkWidget* dialog) {
-  if (std::getenv("CORVANTA_TEST_FILE_CHOOSER") == nullptr) return;
-  g_timeout_add(
-      200,
-      [](gpointer data) -> gboolean {
-        std::ifstream in(std::getenv("CORVANTA_TEST_FILE_CHOOSER"));
-        std::string line;
-        std::getline(in, line);
-        auto* chooser = GTK_FILE_CHOOSER(data);
-        if (!line.starts_with("open:")) {
-          gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
-          return G_SOURCE_REMOVE;
-        }
-        // Answered as the user's pick would be; the chooser itself would first wait for its folder to load.
-        auto* reply = static_cast<IpcReply*>(g_object_get_data(G_OBJECT(chooser), "corvanta-open"));
-        g_signal_handlers_disconnect_by_func(chooser, reinterpret_cast<gpointer>(&on_open_response), reply);
-        std::unique_ptr<IpcReply> owned(reply);
-        gtk_widget_destroy(GTK_WIDGET(chooser));
-        finish_open(*owned, line.substr(5).c_str());
-        return G_SOURCE_REMOVE;
-      },
-      dialog);
+// Test builds only: answered as the user's pick would be; the chooser itself
+// would first wait for its folder to load.
+[[maybe_unused]] void pick_backup_for_tests(GtkFileChooser* chooser, const std::string& path) {
+  auto* reply = static_cast<IpcReply*>(g_object_get_data(G_OBJECT(chooser), "corvanta-open"));
+  g_signal_handlers_disconnect_by_func(chooser, reinterpret_cast<gpointer>(&on_open_response), reply);
+  std::unique_ptr<IpcReply> owned(reply);
+  gtk_widget_destroy(GTK_WIDGET(chooser));
+  finish_open(*owned, path.c_str());
 }
 
 void ask_which(GtkWindow* parent, IpcReply reply) {
@@ -110,21 +94,19 @@ void ask_which(GtkWindow* parent, IpcReply reply) {
   g_object_set_data(G_OBJECT(dialog), "corvanta-open", owned);
   g_signal_connect(dialog, "response", G_CALLBACK(on_open_response), owned);
   gtk_widget_show(dialog);
-  if constexpr (build::kAutomation) answer_open_for_tests(dialog);
+  if constexpr (build::kAutomation) answer_open_dialog_for_tests(dialog, &pick_backup_for_tests);
 }
 
-// Test builds only: as above for the save dialog: "cancel", or a folder in
-// which to accept the name the dialog suggests.
+// Test builds only: the control file (linux/test_file_chooser.hpp) answers the
+// save dialog too: "cancel", or a folder in which to accept the name the
+// dialog suggests.
 [[maybe_unused]] void answer_for_tests(GtkWidget* dialog) {
-  const char* control = std::getenv("CORVANTA_TEST_FILE_CHOOSER");
-  if (control == nullptr) return;
+  if (std::getenv("CORVANTA_TEST_FILE_CHOOSER") == nullptr) return;
   g_timeout_add(
       200,
       [](gpointer data) -> gboolean {
         auto* chooser = GTK_FILE_CHOOSER(data);
-        std::ifstream in(std::getenv("CORVANTA_TEST_FILE_CHOOSER"));
-        std::string folder;
-        std::getline(in, folder);
+        const std::string folder = test_file_chooser_line();
         if (folder.empty() || folder == "cancel") {
           gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
           return G_SOURCE_REMOVE;

@@ -12,6 +12,7 @@
 #include "linux/data_paths.hpp"
 #include "linux/gobject_ptr.hpp"
 #include "linux/main_thread.hpp"
+#include "linux/test_file_chooser.hpp"
 
 namespace corvanta::gtk {
 namespace {
@@ -41,28 +42,13 @@ void on_response(GtkDialog* dialog, gint response, gpointer data) {
   (*chosen)(filename ? std::optional<std::filesystem::path>(filename.get()) : std::nullopt);
 }
 
-// Test builds only: the app tests cannot click in the dialog.
-[[maybe_unused]] void answer_for_tests(GtkWidget* dialog) {
-  if (std::getenv("CORVANTA_TEST_FILE_CHOOSER") == nullptr) return;
-  g_timeout_add(
-      200,
-      [](gpointer data) -> gboolean {
-        std::ifstream in(std::getenv("CORVANTA_TEST_FILE_CHOOSER"));
-        std::string line;
-        std::getline(in, line);
-        auto* chooser = GTK_FILE_CHOOSER(data);
-        if (!line.starts_with("open:")) {
-          gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
-          return G_SOURCE_REMOVE;
-        }
-        auto* chosen = static_cast<Chosen*>(g_object_get_data(G_OBJECT(chooser), "corvanta-model"));
-        g_signal_handlers_disconnect_by_func(chooser, reinterpret_cast<gpointer>(&on_response), chosen);
-        std::unique_ptr<Chosen> owned(chosen);
-        gtk_widget_destroy(GTK_WIDGET(chooser));
-        (*owned)(std::filesystem::path(line.substr(5)));
-        return G_SOURCE_REMOVE;
-      },
-      dialog);
+// Test builds only: answered as the user's pick would be.
+[[maybe_unused]] void pick_model_for_tests(GtkFileChooser* chooser, const std::string& path) {
+  auto* chosen = static_cast<Chosen*>(g_object_get_data(G_OBJECT(chooser), "corvanta-model"));
+  g_signal_handlers_disconnect_by_func(chooser, reinterpret_cast<gpointer>(&on_response), chosen);
+  std::unique_ptr<Chosen> owned(chosen);
+  gtk_widget_destroy(GTK_WIDGET(chooser));
+  (*owned)(std::filesystem::path(path));
 }
 
 void ask(GtkWindow* parent, Chosen chosen) {
@@ -78,7 +64,7 @@ void ask(GtkWindow* parent, Chosen chosen) {
   g_object_set_data(G_OBJECT(dialog), "corvanta-model", owned);
   g_signal_connect(dialog, "response", G_CALLBACK(on_response), owned);
   gtk_widget_show(dialog);
-  if constexpr (build::kAutomation) answer_for_tests(dialog);
+  if constexpr (build::kAutomation) answer_open_dialog_for_tests(dialog, &pick_model_for_tests);
 }
 
 }  // namespace
