@@ -43,9 +43,15 @@ function useLiveEntry(live: ReadonlySignal<DisplayMessage | null>): DisplayMessa
 /**
  * Keeps the end of the list in sight while an answer grows, unless the user
  * has scrolled up to read: following stops until they come back down.
+ * The growing answer's row is watched for size changes: the browser reports
+ * them after laying out the frame and before painting it, so the scroll
+ * lands in the same frame as the text and reads a layout that is already
+ * done. Reading the list's height right after the answer's text is replaced
+ * would lay the whole list out once more on every frame.
  */
 function useFollowEnd(list: { current: HTMLElement | null }, growing: unknown): void {
   const atEnd = useRef(true);
+  const watcher = useRef<{ observer: ResizeObserver; row: Element | null } | null>(null);
   useEffect(() => {
     const element = list.current;
     if (!element) return;
@@ -55,9 +61,34 @@ function useFollowEnd(list: { current: HTMLElement | null }, growing: unknown): 
     element.addEventListener('scroll', onScroll, { passive: true });
     return () => element.removeEventListener('scroll', onScroll);
   }, [list]);
+  useEffect(
+    () => () => {
+      watcher.current?.observer.disconnect();
+      watcher.current = null;
+    },
+    [],
+  );
   useLayoutEffect(() => {
     const element = list.current;
-    if (growing !== null && element && atEnd.current) element.scrollTop = element.scrollHeight;
+    if (!element) return;
+    if (typeof ResizeObserver === 'undefined') {
+      if (growing !== null && atEnd.current) element.scrollTop = element.scrollHeight;
+      return;
+    }
+    watcher.current ??= {
+      observer: new ResizeObserver(() => {
+        if (atEnd.current) element.scrollTop = element.scrollHeight;
+      }),
+      row: null,
+    };
+    const watching = watcher.current;
+    // While an answer grows it is the list's last row; between answers nothing is followed.
+    const row = growing === null ? null : element.lastElementChild;
+    if (row === watching.row) return;
+    watching.observer.disconnect();
+    watching.row = row;
+    // Watching starts with a report of the row's first size: the first piece is followed too.
+    if (row) watching.observer.observe(row);
   }, [list, growing]);
 }
 
