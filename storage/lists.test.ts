@@ -29,14 +29,18 @@ describe('appending to a paged list', () => {
     [4, 2],
     [10, 3],
     [7, 25],
-  ])('with a cap of %i and pages of %i, the pages hold exactly the newest records after each append', (cap, pageSize) => {
+  ])('with a cap of %i and pages of %i, reads give exactly the newest records after each append', (cap, pageSize) => {
     const list = new PagedList(KEY, cap, pageSize);
     const expected: StoredRecord[] = [];
     for (const record of [...records, ...records, ...records]) {
       list.append(record);
       expected.push(record);
       if (expected.length > cap) expected.shift();
-      expect(storedHistory(store.storage, KEY)).toEqual(expected);
+      const stored = storedHistory(store.storage, KEY);
+      // What lies beyond the cap stays only until its whole page does.
+      expect(stored.slice(-cap)).toEqual(expected);
+      expect(stored.length).toBeLessThan(cap + pageSize);
+      expect(list.readAll()).toEqual(expected);
       expect(list.readNewest(cap)).toEqual([...expected].reverse());
     }
     // Each page is the compact JSON of its records, never over the page size.

@@ -42,10 +42,12 @@ describe('message records', () => {
 
   test('the 501st message pushes out the oldest; getMessages gives the newest 50, newest first', async () => {
     await saveNumbered(501);
-    const stored = storedHistory(store.storage) as { content: string }[];
-    expect(stored).toHaveLength(500);
-    expect(stored[0]?.content).toBe('m1');
-    expect(stored[499]?.content).toBe('m500');
+    const kept = (await getMessages(500)).reverse();
+    expect(kept).toHaveLength(500);
+    expect(kept[0]?.content).toBe('m1');
+    expect(kept[499]?.content).toBe('m500');
+    // Records beyond the cap stay on disk only until their whole page is beyond it.
+    expect(storedHistory(store.storage).length).toBeLessThan(500 + 25);
 
     const newest = await getMessages();
     expect(newest).toHaveLength(50);

@@ -121,35 +121,31 @@ describe('the cap and the order of messages', () => {
     for (let i = 0; i < count; i++) await saveMessage('user', `m${i}`);
   }
 
-  test('the 500 newest are kept across pages, and each save past the cap drops exactly the oldest', async () => {
+  test('the 500 newest are read across pages; the oldest page goes once it holds none of them', async () => {
     await fill(MESSAGE_CAP + 30);
     const stored = storedHistory(storage).map((m) => m.content);
-    expect(stored).toHaveLength(MESSAGE_CAP);
-    expect(stored[0]).toBe('m30');
-    expect(stored.at(-1)).toBe(`m${MESSAGE_CAP + 29}`);
+    // Pages of 25: the page of m0..m24 went at the 525th save; m25..m29 stay on disk, hidden.
+    expect(stored).toHaveLength(MESSAGE_CAP + 5);
+    expect(stored[0]).toBe('m25');
     restart();
+    const shown = (await everything()).map((m) => m.content);
+    expect(shown).toHaveLength(MESSAGE_CAP);
+    expect(shown[0]).toBe('m30');
+    expect(shown.at(-1)).toBe(`m${MESSAGE_CAP + 29}`);
     expect((await getMessages(3)).map((m) => m.content)).toEqual([`m${MESSAGE_CAP + 29}`, `m${MESSAGE_CAP + 28}`, `m${MESSAGE_CAP + 27}`]);
   });
 
-  test('a crash between the save and the trim of the oldest page keeps the order; the next save trims', async () => {
+  test('at the cap a save writes the newest page only, so a stop after it leaves nothing out of order', async () => {
     await fill(MESSAGE_CAP);
-    storage.refuse = (key) => key === 'cv_messages.0';
-    await saveMessage('user', 'over the cap');
-    expect(storedHistory(storage)).toHaveLength(MESSAGE_CAP + 1);
-    expect(console.warn).toHaveBeenCalledWith(expect.stringContaining('could not be dropped yet'), expect.stringContaining('cv_messages.0'));
-
+    // Every page but the newest refuses writes: a save that touched another page would fail.
+    storage.refuse = (key) => key.startsWith('cv_messages.') && key !== 'cv_messages.20';
+    for (let i = 0; i < 24; i++) await saveMessage('user', `over ${i}`);
     storage.refuse = () => false;
     restart();
     const shown = (await everything()).map((m) => m.content);
     expect(shown).toHaveLength(MESSAGE_CAP);
-    expect(shown[0]).toBe('m1');
-    expect(shown.slice(-2)).toEqual([`m${MESSAGE_CAP - 1}`, 'over the cap']);
-
-    await saveMessage('user', 'then');
-    const stored = storedHistory(storage).map((m) => m.content);
-    expect(stored).toHaveLength(MESSAGE_CAP);
-    expect(stored[0]).toBe('m2');
-    expect(stored.slice(-3)).toEqual([`m${MESSAGE_CAP - 1}`, 'over the cap', 'then']);
+    expect(shown[0]).toBe('m24');
+    expect(shown.slice(-3)).toEqual(['over 21', 'over 22', 'over 23']);
   });
 
   test('a refused save of the newest page changes nothing stored and the next save lands after the last one kept', async () => {

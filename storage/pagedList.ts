@@ -4,8 +4,8 @@
 // it returns, instead of the whole list: at its cap a single list is hundreds
 // of kilobytes, and a local-storage write costs by its size. Each page write
 // is atomic, so whatever stops between two writes leaves the records in
-// order; an extra record left by an unfinished trim is hidden by reading only
-// the newest `cap` and dropped by the next append.
+// order. Reads show only the newest `cap` records; the oldest page is dropped
+// once it holds none of them, so records beyond the cap are never rewritten.
 //
 // The pages and their records are kept in memory. The stored text of the
 // newest page is the check that nobody else wrote: when it differs, the pages
@@ -234,21 +234,17 @@ export class PagedList {
     recount(list);
   }
 
+  /**
+   * Drops the oldest pages that lie wholly beyond the cap. A page that still
+   * holds some of the newest `cap` records is kept whole, its older records
+   * hidden by reads, so an append at the cap writes one page only, never the
+   * oldest page as well; at most `pageSize - 1` hidden records stay on disk.
+   */
   private trimOldest(list: Loaded): void {
-    while (list.count > this.cap && list.pages.length > 0) {
-      const oldest = list.pages[0]!;
-      const excess = list.count - this.cap;
-      if (oldest.records.length <= excess) {
-        removeKey(this.pageKey(oldest.n));
-        list.pages.shift();
-        list.count -= oldest.records.length;
-        continue;
-      }
-      const records = oldest.records.slice(excess);
-      const text = JSON.stringify(records);
-      writeKey(this.pageKey(oldest.n), text);
-      list.pages[0] = { n: oldest.n, text, records };
-      list.count -= excess;
+    while (list.pages.length > 0 && list.count - list.pages[0]!.records.length >= this.cap) {
+      const oldest = list.pages.shift()!;
+      removeKey(this.pageKey(oldest.n));
+      list.count -= oldest.records.length;
     }
   }
 }
