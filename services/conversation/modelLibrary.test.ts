@@ -3,7 +3,7 @@
 import { afterEach, beforeEach, expect, test, vi } from 'vitest';
 import { writeTinyGguf } from '../../testing/ggufWriter';
 import type { DownloadProgress, ModelFileList } from '../../platform/modelFiles';
-import { NEEDS_DESKTOP_APP } from '../../platform/modelFiles';
+import { downloadModelFile, NEEDS_DESKTOP_APP } from '../../platform/modelFiles';
 import { loadedModel, setGgufEngineFactory, unloadGgufModel } from './ggufModel';
 import type { GgufEngine } from './ggufRuntime';
 import { cancelDownload, downloads, modelList, setModelFilesApi, startDownload, type ModelFilesApi } from './modelLibrary';
@@ -72,7 +72,7 @@ test.each([
 ] as const)('%s', async (_name, outcome, cancel, expected) => {
   const download: ModelFilesApi['downloadModelFile'] =
     outcome === null
-      ? (undefined as unknown as ModelFilesApi['downloadModelFile'])
+      ? downloadModelFile
       : (_id, _onProgress, signal) =>
           outcome ? outcome() : new Promise<void>((_resolve, reject) => signal?.addEventListener('abort', () => reject(new Error('stopped')), { once: true }));
   setModelFilesApi(filesApi(download));

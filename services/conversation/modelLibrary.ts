@@ -3,7 +3,7 @@
 // the user switches tabs), and the steps on a model: download, cancel, load,
 // delete, add a file. The runtime's own state is in ggufModel.ts.
 import { signal } from '@preact/signals';
-import { Failure, failureText } from '../../platform/failure';
+import { failureText } from '../../platform/failure';
 import * as modelFiles from '../../platform/modelFiles';
 import { catalogueModels, type DownloadProgress, type ModelFileEntry, type ModelFileList } from '../../platform/modelFiles';
 import { loadedModel, loadGgufModel, unloadGgufModel } from './ggufModel';
@@ -77,8 +77,6 @@ export async function startDownload(id: string, options: { loadWhenReady?: boole
   const total = catalogueModels().find((model) => model.id === id)?.bytes ?? 0;
   setDownload(id, { phase: 'downloading', bytes: entryOf(id)?.bytes ?? 0, total, bytesPerSecond: 0 });
   try {
-    // Until the shell's download client is part of this build, a download says what it needs.
-    if (typeof files.downloadModelFile !== 'function') throw new Failure('provider', modelFiles.NEEDS_DESKTOP_APP);
     await files.downloadModelFile(id, (progress) => setDownload(id, progress), stop.signal);
     setDownload(id, null);
     await refreshModels();
@@ -108,10 +106,6 @@ export async function deleteModel(id: string): Promise<void> {
 
 /** "Add a model file…": the picked GGUF file joins the list; null when the user cancelled. */
 export async function addModel(): Promise<string | null> {
-  if (typeof files.addModelFile !== 'function') {
-    listProblem.value = modelFiles.NEEDS_DESKTOP_APP;
-    return null;
-  }
   try {
     const added = await files.addModelFile();
     await refreshModels();
