@@ -67,7 +67,7 @@ export function canShareMemory(scope: ThreadScope): boolean {
 }
 
 /** Every core where threads can share memory; one thread anywhere else. */
-export function threadPlan(scope: ThreadScope = globalThis as ThreadScope): ThreadPlan {
+export function threadPlan(scope: ThreadScope = globalThis): ThreadPlan {
   const sharedMemory = canShareMemory(scope);
   const cores = scope.navigator?.hardwareConcurrency ?? 1;
   return { sharedMemory, threads: sharedMemory ? Math.max(1, cores) : 1 };
