@@ -42,6 +42,7 @@ const until = <T>(what: string, probe: () => Promise<T | null | undefined | fals
 const cardLabel = (name: string) => session.execute<string>(`return [...document.querySelectorAll('li.cv-offline-card')].map((c) => c.getAttribute('aria-label')).find((l) => l.startsWith(arguments[0] + ', ')) ?? '';`, [name]);
 const text = (selector: string) => session.execute<string>(`return document.querySelector(arguments[0])?.textContent ?? '';`, [selector]);
 const lastAnswer = `const all = document.querySelectorAll('.cv-bubble-assistant'); return all.length ? all[all.length - 1].textContent : '';`;
+const liveAnswer = `return document.querySelector('.cv-bubble-assistant.cv-live')?.textContent ?? '';`;
 const lastMeta = `const all = document.querySelectorAll('.cv-row-assistant .cv-meta'); return all.length ? all[all.length - 1].textContent : '';`;
 
 async function screenshot(name: string): Promise<string> {
@@ -133,9 +134,8 @@ test('a model downloads on the Offline tab, loads, answers in Chat as it streams
   await session.type('textarea[aria-label="Message"]', 'hello there');
   await session.click('button[aria-label="Send"]');
   // The test model never ends on its own: its answer streams until Stop.
-  await until('a streamed answer', async () => (await session.execute<string>(lastAnswer)).trim().length > 0, 900);
+  await until('a streamed answer', async () => (await session.execute<string>(liveAnswer)).trim().length > 8, 900);
   expect(await session.execute<boolean>(`return !!document.querySelector('button[aria-label="Stop answer"]');`)).toBe(true);
-  await until('a longer answer', async () => (await session.execute<string>(lastAnswer)).trim().length > 8, 900);
   await screenshot('chat-in-app-model-answering');
   await session.click('button[aria-label="Stop answer"]');
   await until('the stopped answer', async () => (await session.execute<string>(lastMeta)).includes('stopped'));

@@ -46,10 +46,18 @@ function entryOf(id: string): ModelFileEntry | undefined {
   return modelList.value?.models.find((model) => model.id === id);
 }
 
-/** The catalogue model with the smallest download. */
+/** The catalogue model with the smallest download: of the shell's list once it is known (its catalogue is the one it downloads from), else of the page's own. */
 export function smallestCatalogueModel(): string | null {
-  const [smallest] = [...catalogueModels()].sort((a, b) => a.bytes - b.bytes);
+  const listed = modelList.value?.models.filter((model) => model.source === 'catalogue').map((model) => ({ id: model.id, bytes: model.totalBytes }));
+  const [smallest] = [...(listed?.length ? listed : catalogueModels())].sort((a, b) => a.bytes - b.bytes);
   return smallest?.id ?? null;
+}
+
+/** Onboarding's private model: the smallest catalogue model the shell offers, downloaded and then loaded. */
+export async function startSmallestModel(): Promise<void> {
+  await refreshModels();
+  const id = smallestCatalogueModel();
+  if (id !== null) await startDownload(id, { loadWhenReady: true });
 }
 
 /** Loads a ready model; its failure is kept in ggufModel's `modelProblem` for the screen. */
