@@ -157,7 +157,7 @@ test('onboarding\'s private model lands in Chat with the download\'s progress, t
   await until('the key step', () => session.execute<boolean>(`return !!document.querySelector('.cv-key-private');`));
   expect(await text('.cv-key-private')).toBe('Use a private model on this computer');
   await session.click('.cv-key-private');
-  await until('Chat with the progress line', async () => (await text('.cv-model-progress')).startsWith('Downloading Tiny First Llama: '));
+  await until('Chat with the progress line', async () => (await text('.cv-model-progress')).startsWith('⬇️ Downloading Tiny First Llama: '));
   expect(await session.execute<string | null>(`return document.querySelector('[role="tab"][aria-selected="true"]')?.textContent ?? null;`)).toBe('💬Chat');
   await screenshot('chat-private-model-downloading');
   await until('the held download', () => held.has('/first.gguf'));
