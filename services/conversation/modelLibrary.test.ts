@@ -6,7 +6,7 @@ import type { DownloadProgress, ModelFileList } from '../../platform/modelFiles'
 import { downloadModelFile, NEEDS_DESKTOP_APP } from '../../platform/modelFiles';
 import { loadedModel, setGgufEngineFactory, unloadGgufModel } from './ggufModel';
 import type { GgufEngine } from './ggufRuntime';
-import { cancelDownload, downloads, modelList, setModelFilesApi, startDownload, type ModelFilesApi } from './modelLibrary';
+import { cancelDownload, downloads, modelList, setModelFilesApi, startDownload, startSmallestModel, type ModelFilesApi } from './modelLibrary';
 
 const file = `data:application/octet-stream;base64,${Buffer.from(writeTinyGguf()).toString('base64')}`;
 const engine: GgufEngine = { threads: 1, fileTemplate: null, formatWithFileTemplate: () => Promise.resolve(''), complete: () => Promise.resolve(''), unload: () => Promise.resolve() };
@@ -81,4 +81,12 @@ test.each([
   await running;
   expect(downloads.value).toEqual(expected);
   expect(loadedModel.value).toBeNull();
+});
+
+test('onboarding\'s private model is the smallest of the shell\'s catalogue, downloaded then loaded', async () => {
+  const asked: string[] = [];
+  setModelFilesApi(filesApi((id) => Promise.resolve(void asked.push(id))));
+  await startSmallestModel();
+  expect(asked).toEqual(['m']);
+  expect(loadedModel.value).toMatchObject({ id: 'm', name: 'Model M' });
 });
