@@ -40,7 +40,7 @@ test('a model file loads, answers in Chat as it streams, stops on Stop, and unlo
   await page.goto(`${harness.pageUrl}?ggufModel=${encodeURIComponent(`${host.url}/models/tiny.gguf`)}&ggufBytes=${model.length}`);
   await page.getByRole('tab', { name: 'Offline' }).click();
   await expect(page.getByRole('heading', { name: 'Private models on this computer' })).toBeVisible();
-  await expect(page.getByText('Runs on one thread (this window is not cross-origin isolated, so threads are not available).')).toBeVisible();
+  await expect(page.getByText('Runs on one thread (this window cannot share memory between threads).')).toBeVisible();
 
   // A catalogue model: its facts, a download's progress, and Cancel.
   const qwen = card(page, 'Qwen2.5 0.5B Instruct');
@@ -57,6 +57,7 @@ test('a model file loads, answers in Chat as it streams, stops on Stop, and unlo
   await expect(tiny).toHaveAccessibleName('Tiny Test Llama, Loaded ✅', { timeout: 120_000 });
   expect(host.requests.filter((request) => request.path === '/models/tiny.gguf')).toHaveLength(1);
   await expect(tiny.getByRole('button', { name: 'Unload Tiny Test Llama' })).toBeVisible();
+  await expect(page.getByText('The loaded model runs on one thread.')).toBeVisible();
   await saveScreenshot(page, 'offline-in-app-models');
 
   await qwen.getByRole('button', { name: 'Cancel Qwen2.5 0.5B Instruct' }).click();

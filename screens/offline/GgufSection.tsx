@@ -1,7 +1,7 @@
 // The in-app models: a card per model the shell knows (the catalogue and the
 // files the user added), "Add a model file…", whether the runtime can use
 // threads here, and a short test of the loaded model with a Stop.
-import { useEffect, useState } from 'preact/hooks';
+import { useEffect, useMemo, useState } from 'preact/hooks';
 import { failureText } from '../../platform/failure';
 import { chatWithGgufModel, loadedModel, loadingModel, modelProblem, unloadGgufModel } from '../../services/conversation/ggufModel';
 import { threadPlan } from '../../services/conversation/ggufRuntime';
@@ -58,14 +58,15 @@ export function GgufSection() {
   const [testing, setTesting] = useState(0);
   const list = modelList.value;
   const loaded = loadedModel.value;
-  const plan = threadPlan();
+  // Tried once: the probe makes a shared memory.
+  const plan = useMemo(() => threadPlan(), []);
   const problem = modelProblem.value;
   return (
     <section class="cv-gguf" aria-labelledby="cv-gguf-title">
       <h2 id="cv-gguf-title" class="cv-offline-heading">
         Private models on this computer
       </h2>
-      <p class="cv-offline-hint cv-gguf-threads">{threadText(plan.isolated, navigator.hardwareConcurrency || 1)}</p>
+      <p class="cv-offline-hint cv-gguf-threads">{threadText(plan, loaded?.threads)}</p>
       {listProblem.value && <p class="cv-offline-error">❌ {listProblem.value}</p>}
       <ul class="cv-offline-models">
         {list?.models.map((entry) => (

@@ -2,7 +2,7 @@
 import { describe, expect, test } from 'vitest';
 import type { ModelFileEntry } from '../../platform/modelFiles';
 import type { DownloadState } from '../../services/conversation/modelLibrary';
-import { cardState, progressText, type CardState } from './modelCardText';
+import { cardState, progressText, threadText, type CardState } from './modelCardText';
 
 describe('progress line', () => {
   test.each<[Exclude<DownloadState, { phase: 'failed' }>, string]>([
@@ -30,5 +30,18 @@ describe('card state', () => {
     ['another model loaded', entry('ready'), undefined, 'other', null, 'ready'],
   ])('%s', (_name, file, download, loaded, loading, state) => {
     expect(cardState(file, download, loaded, loading)).toBe(state);
+  });
+});
+
+describe('thread line', () => {
+  test.each<[{ sharedMemory: boolean; threads: number }, number | undefined, string]>([
+    [{ sharedMemory: true, threads: 2 }, undefined, 'Runs on up to 2 threads.'],
+    [{ sharedMemory: true, threads: 1 }, undefined, 'Runs on one thread (this computer reports one core).'],
+    [{ sharedMemory: false, threads: 1 }, undefined, 'Runs on one thread (this window cannot share memory between threads).'],
+    // Once loaded, what the runtime really took.
+    [{ sharedMemory: true, threads: 2 }, 2, 'The loaded model runs on 2 threads.'],
+    [{ sharedMemory: true, threads: 2 }, 1, 'The loaded model runs on one thread.'],
+  ])('%j, loaded on %s → %s', (plan, loaded, text) => {
+    expect(threadText(plan, loaded)).toBe(text);
   });
 });

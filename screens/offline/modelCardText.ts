@@ -51,9 +51,12 @@ export const STATE_TEXT: Record<CardState, string> = {
   loaded: 'Loaded ✅',
 };
 
-/** The thread line: whether the runtime can use every core. */
-export function threadText(isolated: boolean, cores: number): string {
-  return isolated
-    ? `Runs on up to ${cores} threads (this window is cross-origin isolated).`
-    : 'Runs on one thread (this window is not cross-origin isolated, so threads are not available).';
+/** The thread line: what the runtime runs on here, and once a model is loaded, what it really runs on. */
+export function threadText(plan: { sharedMemory: boolean; threads: number }, loadedThreads?: number): string {
+  if (loadedThreads !== undefined) return loadedThreads > 1 ? `The loaded model runs on ${loadedThreads} threads.` : 'The loaded model runs on one thread.';
+  return plan.sharedMemory && plan.threads > 1
+    ? `Runs on up to ${plan.threads} threads.`
+    : plan.sharedMemory
+      ? 'Runs on one thread (this computer reports one core).'
+      : 'Runs on one thread (this window cannot share memory between threads).';
 }

@@ -2,7 +2,7 @@
 // Start", the way out without a key, and a private model on this computer
 // (the smallest of the catalogue, downloaded while the user is in Chat).
 import { useEffect, useRef, useState } from 'preact/hooks';
-import { smallestCatalogueModel, startDownload } from '../../services/conversation/modelLibrary';
+import { smallestCatalogueModel, startSmallestModel } from '../../services/conversation/modelLibrary';
 import { showAlert } from '../ui/dialogs';
 import { KEY_PROVIDERS, TEXTS } from './content';
 import { ACCEPTED_KEYS_HINT } from './keyKinds';
@@ -92,7 +92,7 @@ export function KeyStep({ onComplete }: { onComplete: () => void | Promise<void>
           disabled={saving}
           onClick={() => {
             // The download goes on in the background; Chat shows its progress and loads the model when it is verified.
-            void startDownload(privateModel, { loadWhenReady: true });
+            void startSmallestModel();
             void onComplete();
           }}
         >

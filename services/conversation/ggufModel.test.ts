@@ -133,10 +133,30 @@ describe('bad input is refused with its reason and nothing is listed as loaded',
   });
 });
 
-test('threads only in a cross-origin isolated page with SharedArrayBuffer', () => {
-  expect(threadPlan({ crossOriginIsolated: true, SharedArrayBuffer: ArrayBuffer, navigator: { hardwareConcurrency: 8 } })).toEqual({ isolated: true, threads: 8 });
-  expect(threadPlan({ crossOriginIsolated: true, navigator: { hardwareConcurrency: 8 } })).toEqual({ isolated: false, threads: 1 });
-  expect(threadPlan({ crossOriginIsolated: false, SharedArrayBuffer: ArrayBuffer, navigator: { hardwareConcurrency: 8 } })).toEqual({ isolated: false, threads: 1 });
+test('threads wherever a shared WebAssembly memory can be made and posted, isolated or not', () => {
+  const cores = { navigator: { hardwareConcurrency: 8 } };
+  const refusing = {
+    Memory: class {
+      constructor() {
+        throw new TypeError('shared memory is not allowed');
+      }
+    },
+  } as unknown as typeof WebAssembly;
+  const unshared = { Memory: class { buffer = new ArrayBuffer(8); } } as unknown as typeof WebAssembly;
+  const noPosting = class {
+    port1 = { postMessage: () => { throw new DOMException('not cloneable', 'DataCloneError'); }, close: () => undefined };
+    port2 = { close: () => undefined };
+  };
+  expect(threadPlan({ SharedArrayBuffer, WebAssembly, MessageChannel, ...cores })).toEqual({ sharedMemory: true, threads: 8 });
+  expect(threadPlan({ SharedArrayBuffer, WebAssembly, MessageChannel, navigator: {} })).toEqual({ sharedMemory: true, threads: 1 });
+  for (const scope of [
+    { WebAssembly, MessageChannel },
+    { SharedArrayBuffer, WebAssembly: refusing, MessageChannel },
+    { SharedArrayBuffer, WebAssembly: unshared, MessageChannel },
+    { SharedArrayBuffer, WebAssembly, MessageChannel: noPosting },
+  ]) {
+    expect(threadPlan({ ...scope, ...cores })).toEqual({ sharedMemory: false, threads: 1 });
+  }
 });
 
 describe('routing with an in-app model loaded', () => {

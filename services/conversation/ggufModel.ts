@@ -14,8 +14,8 @@ export interface LoadedModel {
   id: string;
   /** Display name: the catalogue's, else the file's own. */
   name: string;
+  /** Threads the runtime really runs on. */
   threads: number;
-  isolated: boolean;
 }
 
 export interface ModelFacts {
@@ -87,7 +87,7 @@ export async function loadGgufModel(id: string, facts: ModelFacts = {}, url = mo
     const kind = chooseTemplate(header.architecture, header.name ?? name);
     format = created.fileTemplate ? (messages) => created.formatWithFileTemplate(messages) : (messages) => Promise.resolve(formatPrompt(kind, messages));
     engine = created;
-    const loaded = { id, name, threads: created.threads, isolated: plan.isolated };
+    const loaded = { id, name, threads: created.threads };
     loadedModel.value = loaded;
     return loaded;
   } catch (error) {

@@ -32,15 +32,45 @@ export const wllamaEngineFactory: GgufEngineFactory = async (file, options) => (
 
 export interface ThreadPlan {
   threads: number;
-  /** Whether the page is cross-origin isolated with SharedArrayBuffer, so threads can share memory. */
-  isolated: boolean;
+  /** Whether threads can share the runtime's memory here: a shared WebAssembly memory can be made and handed on. */
+  sharedMemory: boolean;
 }
 
-/** Threads need a cross-origin isolated page with SharedArrayBuffer; anything else runs on one thread. */
-export function threadPlan(scope: { crossOriginIsolated?: boolean; SharedArrayBuffer?: unknown; navigator?: { hardwareConcurrency?: number } } = globalThis): ThreadPlan {
-  const isolated = scope.crossOriginIsolated === true && typeof scope.SharedArrayBuffer !== 'undefined';
+interface ThreadScope {
+  SharedArrayBuffer?: unknown;
+  WebAssembly?: { Memory: new (descriptor: { initial: number; maximum: number; shared: boolean }) => { buffer: unknown } };
+  MessageChannel?: new () => { port1: { postMessage(message: unknown): void; close(): void }; port2: { close(): void } };
+  navigator?: { hardwareConcurrency?: number };
+}
+
+/**
+ * Whether WebAssembly threads work in `scope`. Tried, not inferred from
+ * crossOriginIsolated: WebKitGTK leaves that false for the app scheme's
+ * document, yet (with the shell's JavaScriptCore option) makes shared memory
+ * and posts it to workers, which is all the runtime's threads need.
+ */
+export function canShareMemory(scope: ThreadScope): boolean {
+  const Shared = scope.SharedArrayBuffer;
+  if (typeof Shared !== 'function' || !scope.WebAssembly || !scope.MessageChannel) return false;
+  try {
+    const memory = new scope.WebAssembly.Memory({ initial: 1, maximum: 1, shared: true });
+    if (!(memory.buffer instanceof Shared)) return false;
+    // Threads are workers handed that memory; a page that may not post it cannot run them.
+    const channel = new scope.MessageChannel();
+    channel.port1.postMessage(memory.buffer);
+    channel.port1.close();
+    channel.port2.close();
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+/** Every core where threads can share memory; one thread anywhere else. */
+export function threadPlan(scope: ThreadScope = globalThis): ThreadPlan {
+  const sharedMemory = canShareMemory(scope);
   const cores = scope.navigator?.hardwareConcurrency ?? 1;
-  return { isolated, threads: isolated ? Math.max(1, cores) : 1 };
+  return { sharedMemory, threads: sharedMemory ? Math.max(1, cores) : 1 };
 }
 
 const GIB = 1024 ** 3;

@@ -3,10 +3,10 @@
 import { afterEach, beforeEach, expect, test, vi } from 'vitest';
 import { writeTinyGguf } from '../../testing/ggufWriter';
 import type { DownloadProgress, ModelFileList } from '../../platform/modelFiles';
-import { NEEDS_DESKTOP_APP } from '../../platform/modelFiles';
+import { downloadModelFile, NEEDS_DESKTOP_APP } from '../../platform/modelFiles';
 import { loadedModel, setGgufEngineFactory, unloadGgufModel } from './ggufModel';
 import type { GgufEngine } from './ggufRuntime';
-import { cancelDownload, downloads, modelList, setModelFilesApi, startDownload, type ModelFilesApi } from './modelLibrary';
+import { cancelDownload, downloads, modelList, setModelFilesApi, startDownload, startSmallestModel, type ModelFilesApi } from './modelLibrary';
 
 const file = `data:application/octet-stream;base64,${Buffer.from(writeTinyGguf()).toString('base64')}`;
 const engine: GgufEngine = { threads: 1, fileTemplate: null, formatWithFileTemplate: () => Promise.resolve(''), complete: () => Promise.resolve(''), unload: () => Promise.resolve() };
@@ -72,7 +72,7 @@ test.each([
 ] as const)('%s', async (_name, outcome, cancel, expected) => {
   const download: ModelFilesApi['downloadModelFile'] =
     outcome === null
-      ? (undefined as unknown as ModelFilesApi['downloadModelFile'])
+      ? downloadModelFile
       : (_id, _onProgress, signal) =>
           outcome ? outcome() : new Promise<void>((_resolve, reject) => signal?.addEventListener('abort', () => reject(new Error('stopped')), { once: true }));
   setModelFilesApi(filesApi(download));
@@ -81,4 +81,12 @@ test.each([
   await running;
   expect(downloads.value).toEqual(expected);
   expect(loadedModel.value).toBeNull();
+});
+
+test('onboarding\'s private model is the smallest of the shell\'s catalogue, downloaded then loaded', async () => {
+  const asked: string[] = [];
+  setModelFilesApi(filesApi((id) => Promise.resolve(void asked.push(id))));
+  await startSmallestModel();
+  expect(asked).toEqual(['m']);
+  expect(loadedModel.value).toMatchObject({ id: 'm', name: 'Model M' });
 });

@@ -3,7 +3,7 @@
 // the user switches tabs), and the steps on a model: download, cancel, load,
 // delete, add a file. The runtime's own state is in ggufModel.ts.
 import { signal } from '@preact/signals';
-import { Failure, failureText } from '../../platform/failure';
+import { failureText } from '../../platform/failure';
 import * as modelFiles from '../../platform/modelFiles';
 import { catalogueModels, type DownloadProgress, type ModelFileEntry, type ModelFileList } from '../../platform/modelFiles';
 import { loadedModel, loadGgufModel, unloadGgufModel } from './ggufModel';
@@ -46,10 +46,18 @@ function entryOf(id: string): ModelFileEntry | undefined {
   return modelList.value?.models.find((model) => model.id === id);
 }
 
-/** The catalogue model with the smallest download. */
+/** The catalogue model with the smallest download: of the shell's list once it is known (its catalogue is the one it downloads from), else of the page's own. */
 export function smallestCatalogueModel(): string | null {
-  const [smallest] = [...catalogueModels()].sort((a, b) => a.bytes - b.bytes);
+  const listed = modelList.value?.models.filter((model) => model.source === 'catalogue').map((model) => ({ id: model.id, bytes: model.totalBytes }));
+  const [smallest] = [...(listed?.length ? listed : catalogueModels())].sort((a, b) => a.bytes - b.bytes);
   return smallest?.id ?? null;
+}
+
+/** Onboarding's private model: the smallest catalogue model the shell offers, downloaded and then loaded. */
+export async function startSmallestModel(): Promise<void> {
+  await refreshModels();
+  const id = smallestCatalogueModel();
+  if (id !== null) await startDownload(id, { loadWhenReady: true });
 }
 
 /** Loads a ready model; its failure is kept in ggufModel's `modelProblem` for the screen. */
@@ -77,8 +85,6 @@ export async function startDownload(id: string, options: { loadWhenReady?: boole
   const total = catalogueModels().find((model) => model.id === id)?.bytes ?? 0;
   setDownload(id, { phase: 'downloading', bytes: entryOf(id)?.bytes ?? 0, total, bytesPerSecond: 0 });
   try {
-    // Until the shell's download client is part of this build, a download says what it needs.
-    if (typeof files.downloadModelFile !== 'function') throw new Failure('provider', modelFiles.NEEDS_DESKTOP_APP);
     await files.downloadModelFile(id, (progress) => setDownload(id, progress), stop.signal);
     setDownload(id, null);
     await refreshModels();
@@ -108,10 +114,6 @@ export async function deleteModel(id: string): Promise<void> {
 
 /** "Add a model file…": the picked GGUF file joins the list; null when the user cancelled. */
 export async function addModel(): Promise<string | null> {
-  if (typeof files.addModelFile !== 'function') {
-    listProblem.value = modelFiles.NEEDS_DESKTOP_APP;
-    return null;
-  }
   try {
     const added = await files.addModelFile();
     await refreshModels();

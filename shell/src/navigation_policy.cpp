@@ -114,9 +114,11 @@ std::string content_security_policy(std::string_view app_origin, std::string_vie
   if (loopback) connect += " http://127.0.0.1:* http://localhost:*";
   // Styles: the document's own <style> element and the components' style
   // attributes are inline. Scripts: the kit of the on-device runtime
-  // compiles WebAssembly.
-  return "default-src " + self + "; script-src " + self + " 'wasm-unsafe-eval'; style-src " + self +
-         " 'unsafe-inline'; img-src " + self + " data: blob:; font-src " + self + " data:; connect-src " + connect +
+  // compiles WebAssembly. Workers: the runtime starts its threads from
+  // blob: addresses it makes of its own bundled scripts.
+  return "default-src " + self + "; script-src " + self + " 'wasm-unsafe-eval'; worker-src " + self +
+         " blob:; style-src " + self + " 'unsafe-inline'; img-src " + self + " data: blob:; font-src " + self +
+         " data:; connect-src " + connect +
          "; object-src 'none'; frame-src 'none'; base-uri 'none'; form-action 'none'";
 }
 

@@ -63,7 +63,8 @@ inline constexpr std::string_view kModelDownloadSources[] = {"https://huggingfac
 // The Content-Security-Policy of the app document served from `app_origin`:
 // everything from the app itself, images also from data: and blob: (a
 // picked avatar is read through a blob: address and kept as data:), no
-// plug-ins, frames, forms or base address; the page may connect to the
+// plug-ins, frames, forms or base address; workers from the app and blob:
+// addresses (the on-device runtime's threads); the page may connect to the
 // bridge (`ipc_origin`), the outside services, the model downloads and,
 // when `loopback`, to loopback HTTP (test builds).
 std::string content_security_policy(std::string_view app_origin, std::string_view ipc_origin,

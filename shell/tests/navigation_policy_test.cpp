@@ -102,6 +102,8 @@ TEST(NavigationPolicy, ContentSecurityPolicyKeepsThePageToItsOwnSources) {
   EXPECT_EQ(directive(release, "default-src"), "'self' corvanta://localhost");
   EXPECT_EQ(directive(release, "img-src"), "'self' corvanta://localhost data: blob:");
   EXPECT_EQ(directive(release, "script-src"), "'self' corvanta://localhost 'wasm-unsafe-eval'");
+  // The on-device runtime's threads start from blob: addresses; nothing wider.
+  EXPECT_EQ(directive(release, "worker-src"), "'self' corvanta://localhost blob:");
   EXPECT_EQ(directive(release, "object-src"), "'none'");
   EXPECT_EQ(directive(release, "base-uri"), "'none'");
   EXPECT_EQ(directive(release, "connect-src"),
