@@ -63,7 +63,7 @@ export function GgufModelCard({ entry, download, loadedId, loadingId, problem, a
         {state === 'downloading' && button('Cancel', actions.cancel)}
         {state === 'ready' && button('Load', actions.load)}
         {state === 'loaded' && button('Test', actions.test)}
-        {state === 'loaded' && button('Unload', actions.unload, ' cv-offline-button-activate')}
+        {state === 'loaded' && button('Unload', actions.unload, ' cv-gguf-unload')}
         {(state === 'ready' || state === 'partial' || state === 'loaded') && button('Delete', actions.remove, ' cv-gguf-delete')}
       </div>
       {download?.phase === 'failed' && <p class="cv-offline-error">❌ {download.message}</p>}

@@ -147,7 +147,7 @@ const ROUTES: Route[] = [
     name: 'in-app model',
     arrange: () => loadInAppModel(),
     tag: '⚡ Tiny',
-    stored: { model: 'gguf-tiny', model_type: 'local' },
+    stored: { model: 'Tiny', model_type: 'local' },
     logAs: 'local',
     learns: true,
     counts: false,
@@ -160,7 +160,7 @@ const ROUTES: Route[] = [
       await loadInAppModel();
     },
     tag: '⚡ Tiny',
-    stored: { model: 'gguf-tiny', model_type: 'local' },
+    stored: { model: 'Tiny', model_type: 'local' },
     logAs: 'local',
     learns: true,
     counts: false,

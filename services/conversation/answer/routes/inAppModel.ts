@@ -15,7 +15,8 @@ export async function answerFromInAppModel(run: Run): Promise<RouteAnswer | null
     chat: chatWithGgufModel,
     who: model.name,
     shownTag: label,
-    storedTag: `gguf-${model.id}`,
+    // Stored as the model's name, so the answer reads the same after a restart.
+    storedTag: model.name,
     statusLabel: label,
     logName: 'GGUF',
   });
