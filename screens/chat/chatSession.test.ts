@@ -705,7 +705,7 @@ describe('fault matrix', () => {
     await loadFakeEngine(reply);
     const list = await ask(await startSession(), 'hello there');
     expect(lastOf(list)).toMatchObject({ content: 'From the proxy.', modelType: 'online' });
-    expect(console.log).toHaveBeenCalledWith('[WebLLM] Chat error, falling through to online:', expect.any(String));
+    expect(console.log).toHaveBeenCalledWith('[WebLLM] Chat error, falling through:', expect.any(String));
   });
 });
 
