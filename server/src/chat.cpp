@@ -201,7 +201,9 @@ net::awaitable<std::optional<Service::Reply>> Service::chat(beast::tcp_stream& s
 
 net::awaitable<unsigned> Service::stream_chat(beast::tcp_stream& stream, const HttpRequest& request,
                                               std::vector<ChatMessage> messages, std::function<void()> refund) {
-  const auto home = co_await net::this_coro::executor;
+  // The connection's executor, which this coroutine runs on (asking
+  // this_coro for it reads the same value).
+  const net::any_io_executor home = stream.get_executor();
   auto queue = std::make_shared<PieceQueue>(home, stopping_);
   const UpstreamRequest call = chat_request(config_.upstream, messages, true);
   net::post(upstream_pool_, [this, queue, call] {
