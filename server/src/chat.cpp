@@ -74,7 +74,7 @@ std::string without(std::string text, const std::string& secret) {
 // the network thread. The worker waits while too much is queued, so a slow
 // reader slows the upstream transfer instead of filling memory.
 struct PieceQueue : std::enable_shared_from_this<PieceQueue> {
-  PieceQueue(net::any_io_executor executor, const std::atomic<bool>& stopping)
+  PieceQueue(const net::any_io_executor& executor, const std::atomic<bool>& stopping)
       : home(executor), wake_up(executor), stopping(&stopping) {}
 
   void push(std::string_view piece) {
@@ -108,7 +108,7 @@ struct PieceQueue : std::enable_shared_from_this<PieceQueue> {
     drained.notify_all();
   }
 
-  static constexpr std::size_t kMaxQueued = 256 * 1024;
+  static constexpr std::size_t kMaxQueued = std::size_t{256} * 1024;
   net::any_io_executor home;
   net::steady_timer wake_up;  // the network thread waits on it; cancel() wakes it
   std::mutex mutex;
@@ -201,7 +201,9 @@ net::awaitable<std::optional<Service::Reply>> Service::chat(beast::tcp_stream& s
 
 net::awaitable<unsigned> Service::stream_chat(beast::tcp_stream& stream, const HttpRequest& request,
                                               std::vector<ChatMessage> messages, std::function<void()> refund) {
-  const auto home = co_await net::this_coro::executor;
+  // The connection's executor, which this coroutine runs on (asking
+  // this_coro for it reads the same value).
+  const net::any_io_executor home = stream.get_executor();
   auto queue = std::make_shared<PieceQueue>(home, stopping_);
   const UpstreamRequest call = chat_request(config_.upstream, messages, true);
   net::post(upstream_pool_, [this, queue, call] {

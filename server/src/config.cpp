@@ -74,7 +74,7 @@ Result<UpstreamConfig> upstream_from(const json& value) {
     if (entry.name == kind) defaults = &entry;
   }
   if (defaults == nullptr) {
-    return make_error("upstream.kind must be \"gemini\", \"openai\", \"anthropic\", \"openai-compatible\" or \"none\"");
+    return make_error(R"(upstream.kind must be "gemini", "openai", "anthropic", "openai-compatible" or "none")");
   }
   upstream.kind = defaults->kind;
   TRY_ASSIGN(upstream.base_url, text_at(value, "baseUrl", std::string(defaults->base_url)));
@@ -98,7 +98,7 @@ Result<Limits> limits_from(const json& value) {
                 {"maxBodyBytes", "maxMessages", "perUserPerMinute", "perAddressPerMinute",
                  "freeAnswersPerAddressPerDay", "freeAnswersPerDay"}));
   TRY_ASSIGN(limits.max_body_bytes,
-             count_at<std::size_t>(value, "maxBodyBytes", limits.max_body_bytes, 64 * 1024 * 1024));
+             count_at<std::size_t>(value, "maxBodyBytes", limits.max_body_bytes, std::size_t{64} * 1024 * 1024));
   TRY_ASSIGN(limits.max_messages, count_at<std::size_t>(value, "maxMessages", limits.max_messages, 100'000));
   constexpr std::uint32_t kMax = 1'000'000'000;
   TRY_ASSIGN(limits.per_user_per_minute,
@@ -118,7 +118,7 @@ std::filesystem::path default_data_dir(const std::function<const char*(const cha
   if (xdg != nullptr && *xdg == '/') return std::filesystem::path(xdg) / "corvanta-server";
   const char* home = env("HOME");
   if (home != nullptr && *home != '\0') return std::filesystem::path(home) / ".local" / "share" / "corvanta-server";
-  return std::filesystem::path("corvanta-server-data");
+  return {"corvanta-server-data"};
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ struct UpstreamConfig {
 };
 
 struct Limits {
-  std::size_t max_body_bytes = 1024 * 1024;
+  std::size_t max_body_bytes = std::size_t{1024} * 1024;
   std::size_t max_messages = 200;
   // Requests per minute; 0 turns the limit off.
   std::uint32_t per_user_per_minute = 30;

@@ -17,8 +17,9 @@ void log_event(std::string_view level, std::string_view event, nlohmann::json fi
   fields["event"] = event;
   const std::string line = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   const std::lock_guard lock(mutex);
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fflush(stderr);
+  // A log line that stderr cannot take has nowhere else to be reported.
+  (void)std::fwrite(line.data(), 1, line.size(), stderr);
+  (void)std::fflush(stderr);
 }
 
 }  // namespace corvanta::server

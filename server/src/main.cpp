@@ -128,9 +128,7 @@ int suggestions(const ServerConfig& config, const std::vector<std::string>& args
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string config_file;
   std::optional<std::string> listen;
@@ -182,4 +180,19 @@ int main(int argc, char** argv) {
     return suggestions(config, std::vector<std::string>(command.begin() + 1, command.end()));
   std::cerr << kUsage;
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Anything thrown past the program's own error values (out of memory,
+  // mostly) ends it with a message and status 1 instead of an abort.
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& error) {
+    (void)std::fprintf(stderr, "corvanta-server: %s\n", error.what());
+  } catch (...) {
+    (void)std::fputs("corvanta-server: stopped by an unexpected error\n", stderr);
+  }
+  return 1;
 }

@@ -1,5 +1,6 @@
 // The integrations list, votes, suggestions, the knowledge feed and the
 // health check: every answer comes from the database, nothing is kept here.
+#include <algorithm>
 #include <charconv>
 
 #include "json_limits.hpp"
@@ -24,12 +25,10 @@ Reply storage_failure(const Error& error) {
 // no decoding trick can name another path.
 bool is_integration_id(std::string_view id) {
   if (id.empty() || id.size() > 100 || id == "." || id == "..") return false;
-  for (char c : id) {
-    const bool ok =
-        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
-    if (!ok) return false;
-  }
-  return true;
+  return std::ranges::all_of(id, [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == '.';
+  });
 }
 
 std::optional<std::string> percent_decoded(std::string_view text) {
@@ -146,7 +145,7 @@ net::awaitable<Service::Reply> Service::vote(const std::string& id, const HttpRe
   const auto user = user_id_of(body);
   if (!user) co_return error_reply(400, "userId must be a text of 1 to 200 characters");
   const json action = body.contains("action") ? body["action"] : json();
-  if (action != "vote" && action != "unvote") co_return error_reply(400, "action must be \"vote\" or \"unvote\"");
+  if (action != "vote" && action != "unvote") co_return error_reply(400, R"(action must be "vote" or "unvote")");
   if (!per_user_.allow(*user))
     co_return error_reply(429, "Too many requests: the rate limit is reached. Wait a minute and try again.");
   const bool add = action == "vote";

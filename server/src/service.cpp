@@ -1,5 +1,6 @@
 #include "service.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -27,7 +28,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::size_t kHeaderLimit = 16 * 1024;
+constexpr std::size_t kHeaderLimit = std::size_t{16} * 1024;
 
 // The route a request names, as logged: never the id or the query itself.
 std::string route_name(std::string_view target) {
@@ -41,10 +42,7 @@ std::string route_name(std::string_view target) {
 }
 
 bool origin_allowed(const ServerConfig& config, std::string_view origin) {
-  for (const auto& allowed : config.allowed_origins) {
-    if (allowed == origin) return true;
-  }
-  return false;
+  return std::ranges::any_of(config.allowed_origins, [origin](const auto& allowed) { return allowed == origin; });
 }
 
 }  // namespace
@@ -57,8 +55,9 @@ std::string address_subject(const std::string& salt, const std::string& address)
   boost::uuids::detail::sha1::digest_type digest;
   hash.get_digest(digest);
   char text[41];
-  for (int i = 0; i < 5; ++i) std::snprintf(text + i * 8, 9, "%08x", digest[i]);
-  return std::string(text, 40);
+  // Eight hex digits of each 32-bit word always fit the nine bytes given.
+  for (std::size_t i = 0; i < 5; ++i) (void)std::snprintf(text + i * 8, 9, "%08x", digest[i]);
+  return {text, 40};
 }
 
 std::string utc_day() { return iso_now().substr(0, 10); }
@@ -174,7 +173,7 @@ net::awaitable<void> Service::session(tcp::socket socket) {
       const std::size_t declared =
           length ? static_cast<std::size_t>(std::min<std::uint64_t>(*length, kMaxDrain)) : kMaxDrain;
       stream.expires_after(5s);
-      std::array<char, 16 * 1024> sink{};
+      std::array<char, std::size_t{16} * 1024> sink{};
       for (std::size_t drained = buffer.size(); drained < declared;) {
         const std::size_t n =
             co_await stream.async_read_some(net::buffer(sink), net::redirect_error(net::use_awaitable, ec));

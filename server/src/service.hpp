@@ -39,6 +39,8 @@ class Service {
   Service(ServerConfig config, std::unique_ptr<Store> store);
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;
+  Service(Service&&) = delete;
+  Service& operator=(Service&&) = delete;
   ~Service();
 
   // Binds the listening socket; the port actually bound (for port 0).

@@ -25,6 +25,11 @@ using SqlRows = std::vector<SqlRow>;
 
 class SqlConnection {
  public:
+  SqlConnection() = default;
+  SqlConnection(const SqlConnection&) = delete;
+  SqlConnection& operator=(const SqlConnection&) = delete;
+  SqlConnection(SqlConnection&&) = delete;
+  SqlConnection& operator=(SqlConnection&&) = delete;
   virtual ~SqlConnection() = default;
   [[nodiscard]] virtual Dialect dialect() const = 0;
   // Runs one statement; rows of text (null stays null). Error texts carry the

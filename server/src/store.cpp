@@ -50,6 +50,9 @@ Result<std::int64_t> put_article_in(SqlConnection& db, const nlohmann::json& art
   return version;
 }
 
+// Long statements are split over adjacent literals, which the missing-comma
+// check takes for a list with a comma left out.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 std::vector<Migration> migrations(Dialect dialect) {
   const std::string serial =
       dialect == Dialect::postgres ? "BIGSERIAL PRIMARY KEY" : "INTEGER PRIMARY KEY AUTOINCREMENT";
@@ -93,6 +96,7 @@ std::vector<Migration> migrations(Dialect dialect) {
        }},
   };
 }
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 Result<void> migrate(SqlConnection& db) {
   TRY(db.query("CREATE TABLE IF NOT EXISTS schema_migrations (version BIGINT PRIMARY KEY, applied_at TEXT NOT NULL)"));
@@ -151,7 +155,7 @@ Store::Lease Store::lease() {
   returned_.wait(lock, [this] { return !idle_.empty(); });
   auto connection = std::move(idle_.back());
   idle_.pop_back();
-  return Lease(*this, std::move(connection));
+  return {*this, std::move(connection)};
 }
 
 Result<std::unique_ptr<Store>> Store::open(std::vector<std::unique_ptr<SqlConnection>> connections) {
@@ -334,7 +338,7 @@ Result<void> check_article(const nlohmann::json& article) {
   if (article.contains("platform")) {
     const auto& platform = article["platform"];
     if (!platform.is_string() || (platform != "all" && platform != "mac" && platform != "windows")) {
-      return make_error("an article's \"platform\" must be \"all\", \"mac\" or \"windows\"");
+      return make_error(R"(an article's "platform" must be "all", "mac" or "windows")");
     }
   }
   return {};
