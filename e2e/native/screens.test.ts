@@ -56,7 +56,7 @@ afterAll(async () => {
   await driver?.stop();
 });
 
-test('the Offline tab says WebGPU is not supported, offers no download, and its link opens Settings', async () => {
+test('the Offline tab says WebGPU is not supported, offers no WebGPU download, and its link opens Settings', async () => {
   await openTab('Offline', '⚡ Offline AI');
   const card = await waitFor<string>(
     "const t = document.querySelector('#cv-offline-webgpu')?.textContent; return t && !t.includes('Checking') ? t : '';",
@@ -64,7 +64,7 @@ test('the Offline tab says WebGPU is not supported, offers no download, and its 
   );
   expect(card).toBe('❌ WebGPU Not Supported');
   const page = await session.execute<{ text: string; buttons: string[] }>(
-    "const panel = document.querySelector('#cv-panel-offline'); return { text: panel.textContent, buttons: [...panel.querySelectorAll('li button')].map((b) => b.textContent) };",
+    "const panel = document.querySelector('#cv-panel-offline'); return { text: panel.textContent, buttons: [...panel.querySelectorAll('.cv-offline-webgpu-models li button')].map((b) => b.textContent) };",
   );
   expect(page.text).toContain("Your browser doesn't support WebGPU. Try Chrome 113+ or Edge 113+.");
   expect(page.text).toContain('Llama 3.2 1B');

@@ -38,7 +38,7 @@ export function OfflineScreen() {
         <WebGPUCard state={model.webgpu.value} onOpenSettings={() => openTab('Settings')} />
         {model.showTestCard.value && active && <TestCard model={model} modelName={WEBLLM_MODELS[active].name} />}
         <h2 class="cv-offline-heading">Available Models (WebGPU)</h2>
-        <ul class="cv-offline-models">
+        <ul class="cv-offline-models cv-offline-webgpu-models">
           {MODEL_KEYS.map((key) => (
             <ModelCard
               key={key}
