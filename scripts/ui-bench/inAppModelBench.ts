@@ -39,7 +39,6 @@ const CACHE = resolve('build/bench-cache/in-app-model');
 /** The runtime's context, as the app gives a model whose file asks for 8192 tokens or more. */
 const CONTEXT = 8192;
 const PROMPT_WORDS = 160;
-const GENERATED = 64;
 const MIB = 1024 * 1024;
 
 // The vocabulary holds the words of the app's own prompt texts whole, so a prompt of them is a known, modest number of tokens.
@@ -56,6 +55,8 @@ interface BenchModel {
   name: string;
   file: string;
   parameters: number;
+  /** Tokens generated for the speed figures: fewer for the larger model, which is slow on a busy machine. */
+  generated: number;
 }
 
 /** Parameters of the writer's llama model: embeddings and output, and per block four attention and three feed-forward matrices plus two norms. */
@@ -66,7 +67,7 @@ function parameterCount(options: Required<Pick<TinyModelOptions, 'embedding' | '
 }
 
 /** Writes the model once; later runs take the cached file. */
-function model(id: string, name: string, options: Required<Pick<TinyModelOptions, 'embedding' | 'blocks' | 'feedForward' | 'heads'>>): BenchModel {
+function model(id: string, name: string, generated: number, options: Required<Pick<TinyModelOptions, 'embedding' | 'blocks' | 'feedForward' | 'heads'>>): BenchModel {
   const key = `${options.embedding}x${options.blocks}-ff${options.feedForward}-h${options.heads}-w${words.length}`;
   const file = join(CACHE, 'models', `${id}-${key}.gguf`);
   if (!existsSync(file)) {
@@ -74,7 +75,7 @@ function model(id: string, name: string, options: Required<Pick<TinyModelOptions
     writeFileSync(`${file}.part`, writeTinyGguf({ seed: 11, name, words, ...options }));
     renameSync(`${file}.part`, file);
   }
-  return { id, name, file, parameters: parameterCount(options) };
+  return { id, name, file, parameters: parameterCount(options), generated };
 }
 
 async function sha256(file: string): Promise<string> {
@@ -174,7 +175,7 @@ async function nativeSpeed(native: NativeModule, benchModel: BenchModel, threads
   };
   try {
     await answer(warmUp, 4);
-    const figures = await answer(question, GENERATED);
+    const figures = await answer(question, benchModel.generated);
     return { ...speed(figures, figures.promptTokens, threads), promptTokens: figures.promptTokens };
   } finally {
     await context.dispose();
@@ -210,11 +211,11 @@ const mib = (memory: TreeMemory) => `${(memory.pssKiB / 1024).toFixed(1)} MiB in
 const rate = (value: number | null) => (value === null ? 'n/a' : `${value.toFixed(1)} tok/s`);
 const pause = (ms: number) => new Promise((done) => setTimeout(done, ms));
 
-const tiny = model('tiny', 'Tiny Bench Llama', { embedding: 64, blocks: 2, feedForward: 128, heads: 4 });
+const tiny = model('tiny', 'Tiny Bench Llama', 64, { embedding: 64, blocks: 2, feedForward: 128, heads: 4 });
 // ~100M parameters: 768-wide, 12 heads; blocks chosen to land near 100M with this vocabulary.
 const bigShape = { embedding: 768, feedForward: 2560, heads: 12 };
 const perBlock = parameterCount({ ...bigShape, blocks: 1 }) - parameterCount({ ...bigShape, blocks: 0 });
-const big = model('big', 'Bench Llama 100M', { ...bigShape, blocks: Math.max(1, Math.round((100e6 - parameterCount({ ...bigShape, blocks: 0 })) / perBlock)) });
+const big = model('big', 'Bench Llama 100M', 32, { ...bigShape, blocks: Math.max(1, Math.round((100e6 - parameterCount({ ...bigShape, blocks: 0 })) / perBlock)) });
 const models = [tiny, big];
 for (const m of models) console.log(`model ${m.name}: ${(m.parameters / 1e6).toFixed(1)}M parameters (F32), ${(statSync(m.file).size / MIB).toFixed(1)} MiB`);
 
@@ -295,7 +296,7 @@ try {
       const run = (content: string, tokens: number) =>
         session.executeAsync<AnswerFigures>(`window.__modelBench.answer(arguments[0], arguments[1]).then(arguments[2], (e) => arguments[2]({ error: String(e) }));`, [content, tokens]);
       await run(warmUp, 4);
-      answer = await run(question, GENERATED);
+      answer = await run(question, m.generated);
       if ('error' in answer) throw new Error(`the answer of ${m.name} failed in the page: ${String((answer as { error: unknown }).error)}`);
     } finally {
       clearInterval(sampler);
@@ -333,7 +334,7 @@ for (const m of models) {
   // Both were handed the same formatted prompt: llama.cpp's own tokenizer counts its tokens for both.
   const mine = speed(own, theirs.promptTokens, threads);
   console.log(
-    `${m.name}, ${threads} thread(s), prompt of ${theirs.promptTokens} tokens, ${GENERATED} generated: ` +
+    `${m.name}, ${threads} thread(s), prompt of ${theirs.promptTokens} tokens, ${m.generated} generated: ` +
       `prompt in-app ${rate(mine.prompt)}, native ${rate(theirs.prompt)}; generation in-app ${rate(mine.generation)}, native ${rate(theirs.generation)}`,
   );
   console.log(`${m.name}: generation in-app/native ratio ${(mine.generation / theirs.generation).toFixed(2)}× (goal ≥ 0.6×); prompt ratio ${((mine.prompt ?? 0) / (theirs.prompt ?? 1)).toFixed(2)}×`);
