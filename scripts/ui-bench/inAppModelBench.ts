@@ -249,7 +249,12 @@ writeFileSync(
 );
 
 const driver = await startDriver({ ...env, CORVANTA_TEST_MODELS: catalogue }, [], false);
-const session = await Session.create(driver, app);
+const session = await Session.create(driver, app).catch(async (error: unknown) => {
+  await driver.stop();
+  await host.close();
+  rmSync(home, { recursive: true, force: true });
+  throw error;
+});
 await session.setScriptTimeout(600_000);
 const until = <T>(what: string, probe: () => Promise<T | null | undefined | false>, attempts = 1200) => pollUntil(what, probe, { attempts, intervalMs: 100 });
 const cardLabel = (name: string) =>
