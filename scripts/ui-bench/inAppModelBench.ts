@@ -104,7 +104,7 @@ interface NativeLlama {
   dispose(): Promise<void>;
 }
 interface NativeModule {
-  getLlama(options: { gpu: false; build: 'never'; logLevel: 'error' }): Promise<NativeLlama>;
+  getLlama(options: { gpu: false; build: 'never'; skipDownload: true; maxThreads: number; logLevel: 'error' }): Promise<NativeLlama>;
 }
 
 /** node-llama-cpp from the cache folder, installed there from npm when missing; else why it cannot be had. */
@@ -152,7 +152,8 @@ function speed(figures: AnswerFigures, promptTokens: number | null, threads: num
 const formatted = (benchModel: BenchModel, content: string) => formatPrompt(chooseTemplate('llama', benchModel.name), [{ role: 'user', content }]);
 
 async function nativeSpeed(native: NativeModule, benchModel: BenchModel, threads: number): Promise<Speed & { promptTokens: number }> {
-  const llama = await native.getLlama({ gpu: false, build: 'never', logLevel: 'error' });
+  // Exactly the page's thread count: no limit of its own above or below it, no build, no download.
+  const llama = await native.getLlama({ gpu: false, build: 'never', skipDownload: true, maxThreads: threads, logLevel: 'error' });
   const loaded = await llama.loadModel({ modelPath: benchModel.file, gpuLayers: 0 });
   const context = await loaded.createContext({ contextSize: CONTEXT, batchSize: 512, threads: { ideal: threads, min: threads } });
   const sequence = context.getSequence();
