@@ -67,8 +67,13 @@ function parameterCount(options: Required<Pick<TinyModelOptions, 'embedding' | '
 }
 
 /** Writes the model once; later runs take the cached file. */
-function model(id: string, name: string, generated: number, options: Required<Pick<TinyModelOptions, 'embedding' | 'blocks' | 'feedForward' | 'heads'>>): BenchModel {
-  const key = `${options.embedding}x${options.blocks}-ff${options.feedForward}-h${options.heads}-w${words.length}`;
+function model(
+  id: string,
+  name: string,
+  generated: number,
+  options: Required<Pick<TinyModelOptions, 'embedding' | 'blocks' | 'feedForward' | 'heads'>> & Pick<TinyModelOptions, 'weightScale'>,
+): BenchModel {
+  const key = `${options.embedding}x${options.blocks}-ff${options.feedForward}-h${options.heads}-s${options.weightScale ?? 0.1}-w${words.length}`;
   const file = join(CACHE, 'models', `${id}-${key}.gguf`);
   if (!existsSync(file)) {
     mkdirSync(join(CACHE, 'models'), { recursive: true });
@@ -143,8 +148,9 @@ interface Speed {
 
 /** Prompt and generation rates from one answer: the first token's wait is the prompt's evaluation and one generation step. */
 function speed(figures: AnswerFigures, promptTokens: number | null, threads: number): Speed {
-  const step = (figures.lastMs - figures.firstMs) / Math.max(1, figures.tokens - 1);
-  const promptMs = Math.max(1e-3, figures.firstMs - step);
+  // An answer that ended before its second token has no generation rate.
+  const step = figures.tokens >= 2 ? (figures.lastMs - figures.firstMs) / (figures.tokens - 1) : NaN;
+  const promptMs = figures.tokens >= 2 ? Math.max(1e-3, figures.firstMs - step) : NaN;
   return { promptTokens, prompt: promptTokens === null ? null : (promptTokens * 1000) / promptMs, generation: 1000 / step, tokens: figures.tokens, threads };
 }
 
@@ -209,12 +215,12 @@ function appWasm(): Plugin {
 }
 
 const mib = (memory: TreeMemory) => `${(memory.pssKiB / 1024).toFixed(1)} MiB in ${memory.processes} processes${memory.unreadable ? ` (${memory.unreadable} unreadable)` : ''}`;
-const rate = (value: number | null) => (value === null ? 'n/a' : `${value.toFixed(1)} tok/s`);
+const rate = (value: number | null) => (value === null || !Number.isFinite(value) ? 'n/a' : `${value.toFixed(1)} tok/s`);
 const pause = (ms: number) => new Promise((done) => setTimeout(done, ms));
 
 const tiny = model('tiny', 'Tiny Bench Llama', 64, { embedding: 64, blocks: 2, feedForward: 128, heads: 4 });
 // ~100M parameters: 768-wide, 12 heads; blocks chosen to land near 100M with this vocabulary.
-const bigShape = { embedding: 768, feedForward: 2560, heads: 12 };
+const bigShape = { embedding: 768, feedForward: 2560, heads: 12, weightScale: 0.01 };
 const perBlock = parameterCount({ ...bigShape, blocks: 1 }) - parameterCount({ ...bigShape, blocks: 0 });
 const big = model('big', 'Bench Llama 100M', 32, { ...bigShape, blocks: Math.max(1, Math.round((100e6 - parameterCount({ ...bigShape, blocks: 0 })) / perBlock)) });
 const models = [tiny, big];
@@ -340,8 +346,9 @@ for (const m of models) {
   // Both were handed the same formatted prompt: llama.cpp's own tokenizer counts its tokens for both.
   const mine = speed(own, theirs.promptTokens, threads);
   console.log(
-    `${m.name}, ${threads} thread(s), prompt of ${theirs.promptTokens} tokens, ${m.generated} generated: ` +
+    `${m.name}, ${threads} thread(s), prompt of ${theirs.promptTokens} tokens, ${own.tokens} tokens generated in-app and ${theirs.tokens} natively: ` +
       `prompt in-app ${rate(mine.prompt)}, native ${rate(theirs.prompt)}; generation in-app ${rate(mine.generation)}, native ${rate(theirs.generation)}`,
   );
-  console.log(`${m.name}: generation in-app/native ratio ${(mine.generation / theirs.generation).toFixed(2)}× (goal ≥ 0.6×); prompt ratio ${((mine.prompt ?? 0) / (theirs.prompt ?? 1)).toFixed(2)}×`);
+  const ratio = (a: number | null, b: number | null) => (a !== null && b !== null && Number.isFinite(a / b) ? `${(a / b).toFixed(2)}×` : 'n/a');
+  console.log(`${m.name}: generation in-app/native ratio ${ratio(mine.generation, theirs.generation)} (goal ≥ 0.6×); prompt ratio ${ratio(mine.prompt, theirs.prompt)}`);
 }
