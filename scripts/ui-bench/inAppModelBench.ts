@@ -146,11 +146,14 @@ interface Speed {
   threads: number;
 }
 
-/** Prompt and generation rates from one answer: the first token's wait is the prompt's evaluation and one generation step. */
+/**
+ * Prompt and generation rates from one answer. The prompt's rate counts the whole wait for the first token (its
+ * evaluation and one generation step): subtracting a step measured later goes wrong when a busy machine slows steps unevenly.
+ */
 function speed(figures: AnswerFigures, promptTokens: number | null, threads: number): Speed {
   // An answer that ended before its second token has no generation rate.
   const step = figures.tokens >= 2 ? (figures.lastMs - figures.firstMs) / (figures.tokens - 1) : NaN;
-  const promptMs = figures.tokens >= 2 ? Math.max(1e-3, figures.firstMs - step) : NaN;
+  const promptMs = figures.tokens >= 1 ? Math.max(1e-3, figures.firstMs) : NaN;
   return { promptTokens, prompt: promptTokens === null ? null : (promptTokens * 1000) / promptMs, generation: 1000 / step, tokens: figures.tokens, threads };
 }
 
