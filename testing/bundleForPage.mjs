@@ -10,11 +10,13 @@ const { version } = JSON.parse(readFileSync(new URL('../package.json', import.me
 
 /**
  * @param {string} entry absolute path of the entry module
+ * @param {import('vite').PluginOption[]} [plugins] more of Vite's plugins, run before its own
  * @returns {Promise<string>} the script's text
  */
-export async function bundleForPage(entry) {
+export async function bundleForPage(entry, plugins = []) {
   const result = await build({
     configFile: false,
+    plugins,
     logLevel: 'silent',
     publicDir: false,
     esbuild: { jsx: 'automatic', jsxImportSource: 'preact' },

@@ -21,6 +21,11 @@ export interface TinyModelOptions {
   /** False lets the model end its answers on its own, at random. */
   endless?: boolean;
   /**
+   * Half the width of the random weights' range (0.1 by default). Wide, deep
+   * models need less, or their layers drown the signal that keeps them endless.
+   */
+  weightScale?: number;
+  /**
    * Words the vocabulary holds whole (with and without SentencePiece's leading
    * "▁", through every prefix so the tokenizer's merges reach them), so a long
    * prompt of these words is a few hundred tokens, not one per byte.
@@ -239,10 +244,11 @@ export function writeTinyGguf(options: TinyModelOptions = {}): Uint8Array {
   }
   out.pad();
   const next = random(options.seed ?? 1);
+  const width = 2 * (options.weightScale ?? 0.1);
   tensors.forEach(([name, dims, isNorm], index) => {
     const count = dims.reduce((a, b) => a * b, 1);
     const data = new Float32Array(count);
-    for (let i = 0; i < count; i++) data[i] = isNorm ? 1 : (next() - 0.5) * 0.2;
+    for (let i = 0; i < count; i++) data[i] = isNorm ? 1 : (next() - 0.5) * width;
     // The model never ends on its own, so a test can stop it part way without a race: every
     // token's embedding carries a large first element, which the small random layers keep
     // positive, and the end token's output row turns it into a strongly negative score.
