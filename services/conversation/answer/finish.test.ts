@@ -2,14 +2,12 @@
 // through the engine on one route, whole or stopped after its first piece,
 // against loopback fakes, and checks every rule. A rule dropped from one
 // route fails that route's rows.
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test, vi } from 'vitest';
-import { setFixedClock } from '../../../platform/clock';
-import { configureServices } from '../../../platform/config';
+import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
 import * as store from '../../../storage/sqlite';
 import { getMessages, getOnlineUsageToday, getTodayRawLog, setSetting } from '../../../storage/sqlite';
-import { hang, replyJson, startFakeService, type FakeService } from '../../../testing/fakeService';
+import { hang, replyJson } from '../../../testing/fakeService';
 import { replyStream, sse, stall } from '../../../testing/fakeStreamingServer';
-import { resetStore, useFreshStore } from '../../../testing/freshStore';
+import { useAnswerEngineFakes } from '../../../testing/answerEngineFakes';
 import * as facts from '../../facts/facts';
 import { configureRequestTimeouts } from '../../http/requestTimeouts';
 import { writeTinyGguf } from '../../../testing/ggufWriter';
@@ -32,25 +30,9 @@ const QUESTION = 'hello there, how are you doing today';
 const FIRST = 'A first piece of the answer, ';
 const REST = 'and the rest of it.';
 
-let gemini: FakeService;
-let privateServer: FakeService;
-let proxy: FakeService;
-
-beforeAll(async () => {
-  [gemini, privateServer, proxy] = await Promise.all([startFakeService(), startFakeService(), startFakeService()]);
-});
-
-afterAll(async () => {
-  await Promise.all([gemini, privateServer, proxy].map((service) => service.close()));
-});
+const fakes = useAnswerEngineFakes();
 
 beforeEach(async () => {
-  for (const service of [gemini, privateServer, proxy]) service.reset();
-  configureServices({ geminiBaseUrl: gemini.url, proxyBaseUrl: proxy.url, knowledgeBaseUrl: proxy.url, duckduckgoBaseUrl: proxy.url });
-  useFreshStore();
-  setFixedClock('2025-03-01T08:00:00.000Z');
-  vi.stubGlobal('navigator', { onLine: true, platform: 'Linux x86_64' });
-  for (const method of ['log', 'warn', 'error'] as const) vi.spyOn(console, method).mockImplementation(() => undefined);
   vi.mocked(store.cacheResponse).mockClear();
   vi.mocked(store.indexMessageFTS).mockClear();
   vi.mocked(facts.extractFactsInBackground).mockClear();
@@ -63,11 +45,7 @@ afterEach(async () => {
   setEngineFactory();
   await unloadGgufModel();
   setGgufEngineFactory();
-  configureServices();
   configureRequestTimeouts();
-  vi.unstubAllGlobals();
-  vi.restoreAllMocks();
-  resetStore();
 });
 
 /** A model that streams two pieces; after the first it waits until the user's stop ends it, when `stopped`. */
@@ -179,12 +157,12 @@ const ROUTES: Route[] = [
   {
     name: 'private server',
     arrange: async (stopping) => {
-      privateServer.answer((request, response) =>
+      fakes.privateServer.answer((request, response) =>
         request.path === '/v1/models'
           ? replyJson({ data: [{ id: 'llama3' }] })(request, response)
           : replyStream(stopping ? [chunk(FIRST), stall] : [chunk(FIRST), chunk(REST), 'data: [DONE]\n\n'])(request, response),
       );
-      await setSetting('private_server_url', privateServer.url);
+      await setSetting('private_server_url', fakes.privateServer.url);
       await setSetting('private_server_enabled', 'true');
     },
     tag: '🔒 llama3',
@@ -197,7 +175,7 @@ const ROUTES: Route[] = [
   {
     name: 'online (Gemini)',
     arrange: (stopping) => {
-      gemini.answer((request, response) =>
+      fakes.gemini.answer((request, response) =>
         request.path.includes(':streamGenerateContent')
           ? replyStream(stopping ? [geminiChunk(FIRST), stall] : [geminiChunk(FIRST), geminiChunk(REST, 'STOP')])(request, response)
           : replyJson({ candidates: [{ content: { parts: [{ text: '{}' }] } }] })(request, response),
@@ -220,7 +198,7 @@ const ROWS = ROUTES.flatMap((route) => [
 
 /** Fact extraction's request to Google (the online answer streams from another method). */
 function extractionRequests(): number {
-  return gemini.requests.filter((request) => request.path.includes(':generateContent')).length;
+  return fakes.gemini.requests.filter((request) => request.path.includes(':generateContent')).length;
 }
 
 test.each(ROWS)('$name, stopped: $stopped — shown, stored, cached, logged, learned from and counted by the rules', async (row) => {
@@ -273,12 +251,12 @@ test.each(ROWS)('$name, stopped: $stopped — shown, stored, cached, logged, lea
 describe('stopped before the first piece', () => {
   const silent: Record<string, () => Promise<void>> = {
     'private server': async () => {
-      privateServer.answer((request, response) => (request.path === '/v1/models' ? replyJson({ data: [{ id: 'llama3' }] })(request, response) : hang(request, response)));
-      await setSetting('private_server_url', privateServer.url);
+      fakes.privateServer.answer((request, response) => (request.path === '/v1/models' ? replyJson({ data: [{ id: 'llama3' }] })(request, response) : hang(request, response)));
+      await setSetting('private_server_url', fakes.privateServer.url);
       await setSetting('private_server_enabled', 'true');
     },
     'online (Gemini)': () => {
-      gemini.answer(hang);
+      fakes.gemini.answer(hang);
       return Promise.resolve();
     },
   };
@@ -289,7 +267,7 @@ describe('stopped before the first piece', () => {
     const shown: DisplayMessage[] = [];
     const sink: AnswerSink = { live: () => undefined, show: (entry) => shown.push(entry), mode: () => undefined, status: () => undefined, counted: () => undefined };
     const answering = answerMessage({ text: QUESTION, history: [], onlineCountAtStart: 0, platformName: 'Linux x86_64', signal: stop.signal }, sink);
-    await vi.waitFor(() => expect([...privateServer.requests, ...gemini.requests].some((r) => r.method === 'POST')).toBe(true));
+    await vi.waitFor(() => expect([...fakes.privateServer.requests, ...fakes.gemini.requests].some((r) => r.method === 'POST')).toBe(true));
     stop.abort();
     expect(await answering).toBeNull();
     expect(shown).toEqual([]);
@@ -300,7 +278,7 @@ describe('stopped before the first piece', () => {
 });
 
 test('an answer the service cut at its length limit is marked on its entry, and stored and learned from like a whole one', async () => {
-  gemini.answer((request, response) =>
+  fakes.gemini.answer((request, response) =>
     request.path.includes(':streamGenerateContent')
       ? replyStream([geminiChunk(FIRST), geminiChunk(REST, 'MAX_TOKENS')])(request, response)
       : replyJson({ candidates: [{ content: { parts: [{ text: '{}' }] } }] })(request, response),

@@ -1,42 +1,24 @@
 // What the knowledge graph knows about the people and things a question names
 // travels with the online answer's prompt, and only there.
-import { afterAll, afterEach, beforeAll, beforeEach, expect, test, vi } from 'vitest';
-import { setFixedClock } from '../../../platform/clock';
-import { configureServices } from '../../../platform/config';
+import { beforeEach, expect, test } from 'vitest';
 import { setMemoryFile, setSetting } from '../../../storage/sqlite';
-import { replyJson, startFakeService, type FakeService } from '../../../testing/fakeService';
+import { replyJson } from '../../../testing/fakeService';
 import { replyStream, sse } from '../../../testing/fakeStreamingServer';
-import { resetStore, useFreshStore } from '../../../testing/freshStore';
+import { useAnswerEngineFakes } from '../../../testing/answerEngineFakes';
 import { refreshKnowledgeGraph } from '../../knowledge/knowledgeGraph';
 import { answerMessage, type AnswerSink } from './answerMessage';
 
 const BLOCK = ['## Known People & Things', '- Anna (person): designer, lives in Lisbon', '  - Anna in Lisbon (place)'].join('\n');
 
-let gemini: FakeService;
-let privateServer: FakeService;
-let proxy: FakeService;
-
-beforeAll(async () => {
-  [gemini, privateServer, proxy] = await Promise.all([startFakeService(), startFakeService(), startFakeService()]);
-});
-
-afterAll(async () => {
-  await Promise.all([gemini, privateServer, proxy].map((service) => service.close()));
-});
+const fakes = useAnswerEngineFakes();
 
 beforeEach(async () => {
-  for (const service of [gemini, privateServer, proxy]) service.reset();
-  configureServices({ geminiBaseUrl: gemini.url, proxyBaseUrl: proxy.url, knowledgeBaseUrl: proxy.url, duckduckgoBaseUrl: proxy.url });
-  useFreshStore();
-  setFixedClock('2025-03-01T08:00:00.000Z');
-  vi.stubGlobal('navigator', { onLine: true, platform: 'Linux x86_64' });
-  for (const method of ['log', 'warn', 'error'] as const) vi.spyOn(console, method).mockImplementation(() => undefined);
-  gemini.answer((request, response) =>
+  fakes.gemini.answer((request, response) =>
     request.path.includes(':streamGenerateContent')
       ? replyStream([sse({ candidates: [{ content: { parts: [{ text: 'Sure.' }] }, finishReason: 'STOP' }] })])(request, response)
       : replyJson({ candidates: [{ content: { parts: [{ text: '{}' }] } }] })(request, response),
   );
-  privateServer.answer((request, response) =>
+  fakes.privateServer.answer((request, response) =>
     request.path === '/v1/models'
       ? replyJson({ data: [{ id: 'llama3' }] })(request, response)
       : replyStream([sse({ choices: [{ delta: { content: 'Sure.' }, finish_reason: 'stop' }] }), 'data: [DONE]\n\n'])(request, response),
@@ -46,13 +28,6 @@ beforeEach(async () => {
   await refreshKnowledgeGraph();
 });
 
-afterEach(() => {
-  configureServices();
-  vi.unstubAllGlobals();
-  vi.restoreAllMocks();
-  resetStore();
-});
-
 async function ask(text: string): Promise<void> {
   const sink: AnswerSink = { live: () => undefined, show: () => undefined, mode: () => undefined, status: () => undefined, counted: () => undefined };
   await answerMessage({ text, history: [], onlineCountAtStart: 0, platformName: 'Linux x86_64', signal: new AbortController().signal }, sink);
@@ -60,7 +35,7 @@ async function ask(text: string): Promise<void> {
 
 /** Every prompt the answering services received, as sent. */
 function prompts(): string[] {
-  return [...gemini.requests.filter((request) => request.path.includes(':streamGenerateContent')), ...privateServer.requests.filter((request) => request.path.includes('/chat/'))].map(
+  return [...fakes.gemini.requests.filter((request) => request.path.includes(':streamGenerateContent')), ...fakes.privateServer.requests.filter((request) => request.path.includes('/chat/'))].map(
     (request) => request.body,
   );
 }
@@ -78,11 +53,11 @@ test.each([
 });
 
 test('the private server on the local route gets no graph block', async () => {
-  await setSetting('private_server_url', privateServer.url);
+  await setSetting('private_server_url', fakes.privateServer.url);
   await setSetting('private_server_enabled', 'true');
   await ask('hi anna');
   const sent = prompts();
   expect(sent).toHaveLength(1);
-  expect(privateServer.requests.some((request) => request.path.includes('/chat/'))).toBe(true);
+  expect(fakes.privateServer.requests.some((request) => request.path.includes('/chat/'))).toBe(true);
   expect(sent[0]).not.toContain('Known People & Things');
 });
