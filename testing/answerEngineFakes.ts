@@ -30,6 +30,19 @@ export function useAnswerEngineFakes(): AnswerEngineFakes {
   beforeEach(() => {
     for (const service of all()) service.reset();
     configureServices({ geminiBaseUrl: fakes.gemini.url, proxyBaseUrl: fakes.proxy.url, knowledgeBaseUrl: fakes.proxy.url, duckduckgoBaseUrl: fakes.proxy.url });
+  });
+
+  useAnswerEngineStart();
+  return fakes;
+}
+
+/**
+ * The starting state alone: a fresh store, a fixed clock, a machine that is
+ * online and a quiet console, undone (with any configured services) after
+ * each test.
+ */
+export function useAnswerEngineStart(): void {
+  beforeEach(() => {
     useFreshStore();
     setFixedClock('2025-03-01T08:00:00.000Z');
     vi.stubGlobal('navigator', { onLine: true, platform: 'Linux x86_64' });
@@ -42,6 +55,4 @@ export function useAnswerEngineFakes(): AnswerEngineFakes {
     vi.restoreAllMocks();
     resetStore();
   });
-
-  return fakes;
 }

@@ -1,13 +1,12 @@
 // Failures reach the user typed: a request that cannot reach its server shows
 // the network hint whatever words the engine uses for it, and a message
 // without credentials whose free service cannot be reached says so plainly.
-import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
-import { setFixedClock } from '../../../platform/clock';
+import { describe, expect, test, vi } from 'vitest';
 import { Failure } from '../../../platform/failure';
 import { configureServices } from '../../../platform/config';
 import { getMessages, getTodayRawLog, setSetting } from '../../../storage/sqlite';
 import { closedPort } from '../../../testing/fakeHttpServer';
-import { resetStore, useFreshStore } from '../../../testing/freshStore';
+import { useAnswerEngineStart } from '../../../testing/answerEngineFakes';
 import { PartialAnswerError } from '../providers';
 import { answerMessage, type AnswerSink } from './answerMessage';
 import type { DisplayMessage } from './entries';
@@ -43,19 +42,7 @@ const ENGINES: { engine: string; unreachable: () => Promise<string> }[] = [
   },
 ];
 
-beforeEach(() => {
-  useFreshStore();
-  setFixedClock('2025-03-01T08:00:00.000Z');
-  vi.stubGlobal('navigator', { onLine: true, platform: 'Linux x86_64' });
-  for (const method of ['log', 'warn', 'error'] as const) vi.spyOn(console, method).mockImplementation(() => undefined);
-});
-
-afterEach(() => {
-  configureServices();
-  vi.unstubAllGlobals();
-  vi.restoreAllMocks();
-  resetStore();
-});
+useAnswerEngineStart();
 
 async function answer(text: string): Promise<DisplayMessage[]> {
   const shown: DisplayMessage[] = [];
