@@ -21,6 +21,18 @@ describe('native bridge detection', () => {
   });
 
   test.each([
+    [2, 2],
+    [0, undefined],
+    [-1, undefined],
+    [1.5, undefined],
+    ['2', undefined],
+  ])('cores %j is kept as %j; a bad count leaves the bridge usable', (cores, kept) => {
+    globalThis.__CORVANTA__ = Object.freeze({ ipcBase: 'ipc://localhost/', token: 'ab', cores });
+    expect(getBridge()?.cores).toBe(kept);
+    expect(hasNativeShell()).toBe(true);
+  });
+
+  test.each([
     ['null', null],
     ['a string', 'ipc://localhost/'],
     ['no token', { ipcBase: 'ipc://localhost/' }],

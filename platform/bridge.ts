@@ -8,6 +8,8 @@ export interface NativeBridge {
   readonly ipcBase: string;
   /** Per-launch secret that proves a request comes from the main frame. */
   readonly token: string;
+  /** Cores this computer lets the app run on, when the shell says (the page's own count is not the machine's). */
+  readonly cores?: number;
 }
 
 declare global {
@@ -20,7 +22,7 @@ let lastWarned: unknown;
 
 function validate(value: unknown): NativeBridge | string {
   if (typeof value !== 'object' || value === null) return 'it is not an object';
-  const { ipcBase, token } = value as Record<string, unknown>;
+  const { ipcBase, token, cores } = value as Record<string, unknown>;
   if (typeof ipcBase !== 'string' || !ipcBase.endsWith('/')) return 'ipcBase must be a string ending in "/"';
   try {
     new URL(ipcBase);
@@ -29,7 +31,8 @@ function validate(value: unknown): NativeBridge | string {
   }
   // The token travels in a header, so only plain hex digits are acceptable.
   if (typeof token !== 'string' || !/^[0-9a-fA-F]+$/.test(token)) return 'token must be a non-empty hex string';
-  return { ipcBase, token };
+  // Only a fact for the thread count: a bad one is left out rather than costing the bridge.
+  return Number.isSafeInteger(cores) && (cores as number) > 0 ? { ipcBase, token, cores: cores as number } : { ipcBase, token };
 }
 
 /**

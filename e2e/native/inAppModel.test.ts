@@ -8,6 +8,7 @@
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import type { ServerResponse } from 'node:http';
+import { availableParallelism } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, expect, test } from 'vitest';
 import { sendJson, startFakeServer, type FakeServer } from '../../testing/fakeHttpServer';
@@ -109,7 +110,9 @@ test('a model downloads on the Offline tab, loads, answers in Chat as it streams
   const shares = await session.execute<boolean>(
     `try { const m = new WebAssembly.Memory({ initial: 1, maximum: 1, shared: true }); new MessageChannel().port1.postMessage(m.buffer); return m.buffer instanceof SharedArrayBuffer; } catch { return false; }`,
   );
-  const cores = await session.execute<number>('return navigator.hardwareConcurrency || 1;');
+  // The shell's count of the cores this process may use (WebKit's own says 4 below 8 cores).
+  const cores = await session.execute<number>('return window.__CORVANTA__.cores;');
+  expect(cores).toBe(availableParallelism());
   expect(plan).toBe(shares ? (cores > 1 ? `Runs on up to ${cores} threads.` : 'Runs on one thread (this computer reports one core).') : 'Runs on one thread (this window cannot share memory between threads).');
 
   await press('Download Tiny Chat Llama');

@@ -142,17 +142,30 @@ test('the page downloads a catalogue model through the shell and reads the verif
   expect(statSync(join(modelsDir, 'tiny.gguf')).mode & 0o777).toBe(0o600);
   expect(statSync(modelsDir).mode & 0o777).toBe(0o700);
 
-  const served = await withClient<{ status: number; length: number; type: string | null; same: boolean; traversal: number }>(
+  const served = await withClient<{ status: number; length: number; type: string | null; same: boolean; traversal: number; piece: unknown; past: number }>(
     `const reply = await fetch(client.modelFiles.modelFileUrl('tiny'));
      const bytes = new Uint8Array(await reply.arrayBuffer());
      const other = await fetch('corvanta://localhost/models/..%2Ftiny.gguf');
+     // A piece, as the in-app model asks for it, and a range past the end.
+     const piece = await fetch(client.modelFiles.modelFileUrl('tiny'), { headers: { Range: 'bytes=4-7' } });
+     const pieceBytes = [...new Uint8Array(await piece.arrayBuffer())];
+     const past = await fetch(client.modelFiles.modelFileUrl('tiny'), { headers: { Range: 'bytes=' + args[1] + '-' } });
      return { status: reply.status, length: bytes.length, type: reply.headers.get('Content-Type'),
-              same: bytes[0] === 0x47 && bytes[4] === 3 && bytes[bytes.length - 1] === args[0], traversal: other.status };`,
-    [model[model.length - 1]],
+              same: bytes[0] === 0x47 && bytes[4] === 3 && bytes[bytes.length - 1] === args[0], traversal: other.status,
+              piece: [piece.status, piece.headers.get('Content-Range'), pieceBytes], past: past.status };`,
+    [model[model.length - 1], model.length],
   );
   expect(served).toEqual({
     ok: true,
-    value: { status: 200, length: model.length, type: 'application/octet-stream', same: true, traversal: 404 },
+    value: {
+      status: 200,
+      length: model.length,
+      type: 'application/octet-stream',
+      same: true,
+      traversal: 404,
+      piece: [206, `bytes 4-7/${model.length}`, [...model.subarray(4, 8)]],
+      past: 416,
+    },
   });
 });
 

@@ -326,8 +326,15 @@ try {
     );
     await session.executeAsync('window.__modelBench.unload().then(() => arguments[0]());');
   }
-  await pause(3000);
-  console.log(`after unloading: idle memory ${mib(treePss(appPid))} (at start ${mib(idle)})`);
+  // The runtime's memory goes back once its ended workers are collected, a few seconds after Unload: the lowest of 20 s.
+  let after = treePss(appPid);
+  let settledMs = 0;
+  for (let waited = 1000; waited <= 20_000; waited += 1000) {
+    await pause(1000);
+    const now = treePss(appPid);
+    if (now.pssKiB < after.pssKiB) [after, settledMs] = [now, waited];
+  }
+  console.log(`after unloading: idle memory ${mib(after)}, lowest within 20 s (reached after ${settledMs / 1000} s; at start ${mib(idle)}; goal: back to the start)`);
 } finally {
   await session.close().catch(() => undefined);
   await driver.stop();

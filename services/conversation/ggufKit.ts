@@ -12,12 +12,38 @@ const MAX_TOKENS = 1024;
 const LEAST_ROOM = 16;
 const TEMPERATURE = 0.7;
 
+/** wllama 2.3's own fields: its worker, which its exit() ends only once the runtime inside has answered. */
+interface WllamaInside {
+  proxy?: { worker?: Worker } | null;
+}
+
+/**
+ * Frees the model and ends the runtime's worker, with its WebAssembly memory
+ * and thread workers: the memory goes back only once no worker holds it. A
+ * worker that never started, or does not answer, is ended all the same.
+ */
+async function end(wllama: Wllama): Promise<void> {
+  const worker = (wllama as unknown as WllamaInside).proxy?.worker;
+  try {
+    await wllama.exit();
+  } finally {
+    worker?.terminate();
+  }
+}
+
 export const createWllamaEngine: GgufEngineFactory = async (file, options) => {
   const wllama = new Wllama(
     { 'single-thread/wllama.wasm': singleThreadWasm, 'multi-thread/wllama.wasm': multiThreadWasm },
     { suppressNativeLog: true, allowOffline: true },
   );
-  await wllama.loadModel([file], { n_threads: options.threads, n_ctx: options.contextLength });
+  try {
+    // The runtime asks a Blob only for its size and its stream, which it copies piece by piece into its memory.
+    await wllama.loadModel([file as Blob], { n_threads: options.threads, n_ctx: options.contextLength });
+  } catch (error) {
+    // Its worker holds whatever part of the file arrived: ended, it frees that memory.
+    await end(wllama);
+    throw error;
+  }
   const engine: GgufEngine = {
     threads: wllama.getNumThreads(),
     fileTemplate: wllama.getChatTemplate(),
@@ -40,7 +66,7 @@ export const createWllamaEngine: GgufEngineFactory = async (file, options) => {
       });
       return text;
     },
-    unload: () => wllama.exit(),
+    unload: () => end(wllama),
   };
   return engine;
 };

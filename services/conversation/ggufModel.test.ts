@@ -133,7 +133,7 @@ describe('bad input is refused with its reason and nothing is listed as loaded',
   });
 });
 
-test('threads wherever a shared WebAssembly memory can be made and posted, isolated or not', () => {
+test("one thread per core (the shell's count first) wherever a shared WebAssembly memory can be made and posted, isolated or not", () => {
   const cores = { navigator: { hardwareConcurrency: 8 } };
   const refusing = {
     Memory: class {
@@ -147,15 +147,25 @@ test('threads wherever a shared WebAssembly memory can be made and posted, isola
     port1 = { postMessage: () => { throw new DOMException('not cloneable', 'DataCloneError'); }, close: () => undefined };
     port2 = { close: () => undefined };
   };
-  expect(threadPlan({ SharedArrayBuffer, WebAssembly, MessageChannel, ...cores })).toEqual({ sharedMemory: true, threads: 8 });
-  expect(threadPlan({ SharedArrayBuffer, WebAssembly, MessageChannel, navigator: {} })).toEqual({ sharedMemory: true, threads: 1 });
+  const shared = { SharedArrayBuffer, WebAssembly, MessageChannel };
+  // The shell's count of cores wins over the page's (WebKit says 4 on a 2-core machine).
+  for (const [hardwareConcurrency, shellCores, threads] of [
+    [8, undefined, 8],
+    [undefined, undefined, 1],
+    [4, 2, 2],
+    [4, 1, 1],
+    [8, 16, 16],
+    [undefined, 6, 6],
+  ] as const) {
+    expect(threadPlan({ ...shared, navigator: { hardwareConcurrency } }, shellCores)).toEqual({ sharedMemory: true, threads });
+  }
   for (const scope of [
     { WebAssembly, MessageChannel },
     { SharedArrayBuffer, WebAssembly: refusing, MessageChannel },
     { SharedArrayBuffer, WebAssembly: unshared, MessageChannel },
     { SharedArrayBuffer, WebAssembly, MessageChannel: noPosting },
   ]) {
-    expect(threadPlan({ ...scope, ...cores })).toEqual({ sharedMemory: false, threads: 1 });
+    expect(threadPlan({ ...scope, ...cores }, 2)).toEqual({ sharedMemory: false, threads: 1 });
   }
 });
 

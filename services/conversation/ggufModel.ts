@@ -1,13 +1,14 @@
-// The in-app GGUF model: at most one engine at a time. load(id) reads the
-// model's verified file from its address, checks it (GGUF, whole, a runnable
-// architecture, enough memory), hands it to the runtime and lets go of the
-// bytes, so no second copy of the weights stays in the page; unload() frees
-// the engine. Screens follow `loadedModel`, `loadingModel` and `modelProblem`.
+// The in-app GGUF model: at most one engine at a time. load(id) opens the
+// model's verified file at its address, checks its header (GGUF, whole, a
+// runnable architecture, enough memory) and streams the bytes into the
+// runtime, so no copy of the weights gathers in the page; unload() frees the
+// engine. Screens follow `loadedModel`, `loadingModel` and `modelProblem`.
 import { signal } from '@preact/signals';
 import { Failure, failureText } from '../../platform/failure';
 import { modelFileUrl } from '../../platform/modelFiles';
 import { chooseTemplate, formatPrompt } from './chatTemplate';
-import { checkedHeader, fetchModelFile, memoryProblem, threadPlan, wllamaEngineFactory, type GgufEngine, type GgufEngineFactory } from './ggufRuntime';
+import { memoryProblem, threadPlan, wllamaEngineFactory, type GgufEngine, type GgufEngineFactory } from './ggufRuntime';
+import { openModelFile } from './ggufSource';
 import type { ChatMessage } from './providers';
 
 export interface LoadedModel {
@@ -69,19 +70,21 @@ export async function loadGgufModel(id: string, facts: ModelFacts = {}, url = mo
     loadedModel.value = null;
     await release(previous);
 
-    let file: Blob | null = await fetchModelFile(url);
-    const header = await checkedHeader(file);
-    const problem = memoryProblem(facts.memoryBytes ?? Math.ceil(file.size * 1.2), (globalThis.navigator as { deviceMemory?: number } | undefined)?.deviceMemory);
-    if (problem) throw new Failure('provider', problem);
-    const plan = threadPlan();
+    const file = await openModelFile(url);
+    const { header } = file;
     let created: GgufEngine;
     try {
-      created = await factory(file, { threads: plan.threads, contextLength: Math.min(header.contextLength ?? MAX_CONTEXT, MAX_CONTEXT) });
-    } catch (error) {
-      throw new Failure('provider', `The model could not be loaded: ${failureText(error)}`);
+      const problem = memoryProblem(facts.memoryBytes ?? Math.ceil(file.bytes.size * 1.2), (globalThis.navigator as { deviceMemory?: number } | undefined)?.deviceMemory);
+      if (problem) throw new Failure('provider', problem);
+      const plan = threadPlan();
+      try {
+        created = await factory(file.bytes, { threads: plan.threads, contextLength: Math.min(header.contextLength ?? MAX_CONTEXT, MAX_CONTEXT) });
+      } catch (error) {
+        throw new Failure('provider', `The model could not be loaded: ${failureText(error)}`);
+      }
     } finally {
-      // The runtime holds its own copy now; the page keeps none.
-      file = null;
+      // Whatever the runtime left unread (a refused or failed load) is let go.
+      await file.close();
     }
     const name = facts.name ?? header.name ?? id;
     const kind = chooseTemplate(header.architecture, header.name ?? name);

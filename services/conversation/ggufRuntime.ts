@@ -1,9 +1,9 @@
 // What the app asks of a GGUF runtime, and what it checks before handing one
-// a file: its bytes read from the model's address, its header (GGUF, whole,
-// an architecture the runtime runs), and whether this computer has the memory.
+// a file: the threads it may run on and whether this computer has the memory.
+// (The file's bytes and header: ggufSource.ts.)
 // The runtime (ggufKit.ts) is a chunk of its own, imported when a model loads.
-import { Failure } from '../../platform/failure';
-import { readGgufHeader, needsMoreHead, type GgufHeader } from './ggufHeader';
+import { getBridge } from '../../platform/bridge';
+import type { ModelBytes } from './ggufSource';
 import type { ChatMessage } from './providers';
 
 export interface GgufEngine {
@@ -24,8 +24,8 @@ export interface EngineOptions {
   contextLength: number;
 }
 
-/** Creates an engine over a model file. The Blob is the caller's; the engine keeps no reference to it. */
-export type GgufEngineFactory = (file: Blob, options: EngineOptions) => Promise<GgufEngine>;
+/** Creates an engine over a model file, reading its bytes once; it keeps no reference to them. */
+export type GgufEngineFactory = (file: ModelBytes, options: EngineOptions) => Promise<GgufEngine>;
 
 /** The real runtime, loaded on first use. */
 export const wllamaEngineFactory: GgufEngineFactory = async (file, options) => (await import('./ggufKit')).createWllamaEngine(file, options);
@@ -66,11 +66,17 @@ export function canShareMemory(scope: ThreadScope): boolean {
   }
 }
 
-/** Every core where threads can share memory; one thread anywhere else. */
-export function threadPlan(scope: ThreadScope = globalThis): ThreadPlan {
+/**
+ * One thread per core where threads can share memory; one thread anywhere
+ * else. The cores are the shell's count when it gives one: WebKit reports 4
+ * for any machine under 8 cores, and threads beyond the cores wait on each
+ * other: on a busy 2-core machine a ~100M model generated 0.2 tokens/s on 4
+ * threads against 20–50 on 1 or 2.
+ */
+export function threadPlan(scope: ThreadScope = globalThis, shellCores: number | undefined = getBridge()?.cores): ThreadPlan {
   const sharedMemory = canShareMemory(scope);
-  const cores = scope.navigator?.hardwareConcurrency ?? 1;
-  return { sharedMemory, threads: sharedMemory ? Math.max(1, cores) : 1 };
+  const cores = shellCores ?? scope.navigator?.hardwareConcurrency ?? 1;
+  return { sharedMemory, threads: sharedMemory ? Math.max(1, Math.floor(cores)) : 1 };
 }
 
 const GIB = 1024 ** 3;
@@ -89,30 +95,4 @@ export function memoryProblem(memoryBytes: number, deviceMemoryGib: number | und
     return `This model needs ${gib(memoryBytes)} of memory; this computer has about ${deviceMemoryGib} GB`;
   }
   return null;
-}
-
-const FIRST_HEAD = 1024 * 1024;
-
-/** Reads and checks the header from the file's head, reading more of it while the metadata goes on. */
-export async function checkedHeader(file: Blob): Promise<GgufHeader> {
-  for (let size = FIRST_HEAD; ; size *= 4) {
-    const head = new Uint8Array(await file.slice(0, Math.min(size, file.size)).arrayBuffer());
-    try {
-      return readGgufHeader(head, file.size);
-    } catch (error) {
-      if (!needsMoreHead(error) || head.length >= file.size) throw error;
-    }
-  }
-}
-
-/** The model's bytes from its address; a missing file or an error status is a clear failure. */
-export async function fetchModelFile(url: string): Promise<Blob> {
-  let response: Response;
-  try {
-    response = await fetch(url);
-  } catch (error) {
-    throw new Failure('provider', `The model file could not be read: ${error instanceof Error ? error.message : String(error)}`);
-  }
-  if (!response.ok) throw new Failure('provider', `The model file could not be read (HTTP ${response.status})`);
-  return response.blob();
 }

@@ -1,11 +1,15 @@
 #include "linux/app_scheme.hpp"
 
 #include <gio/gio.h>
+#include <libsoup/soup.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "byte_range.hpp"
 #include "linux/gobject_ptr.hpp"
 #include "linux/main_thread.hpp"
 #include "linux/scheme_response.hpp"
@@ -29,9 +33,10 @@ HeaderList isolation_headers() {
   return {{"Cross-Origin-Opener-Policy", "same-origin"}, {"Cross-Origin-Embedder-Policy", "require-corp"}};
 }
 
-// A ready model file, streamed from disk. The id is only looked up, never
-// used as a path, so "../x" or "a/b" finds nothing. Runs on a worker.
-void serve_model(const AppSchemeState& state, std::string_view encoded_id,
+// A ready model file from disk: whole and streamed, or the one range asked
+// for (206), read into memory. The id is only looked up, never used as a
+// path, so "../x" or "a/b" finds nothing. Runs on a worker.
+void serve_model(const AppSchemeState& state, std::string_view encoded_id, std::string range_header,
                  std::shared_ptr<WebKitURISchemeRequest> request) {
   const std::string id = percent_decode_lossy(encoded_id);
   const auto file = state.model_file ? state.model_file(id) : std::nullopt;
@@ -40,16 +45,47 @@ void serve_model(const AppSchemeState& state, std::string_view encoded_id,
   GObjectPtr<GFileInfo> info(
       stream ? g_file_input_stream_query_info(stream.get(), G_FILE_ATTRIBUTE_STANDARD_SIZE, nullptr, nullptr)
              : nullptr);
+  const auto size = info ? static_cast<std::uint64_t>(g_file_info_get_size(info.get())) : 0;
+  const RangeDecision decision = decide_range(range_header, size);
+  // A range is read here, on the worker, so the main thread only hands the bytes on.
+  std::optional<std::string> piece;
+  if (stream && info && decision.ask == RangeAsk::kRange) {
+    piece.emplace(decision.range.length, '\0');
+    gsize got = 0;
+    const bool read = g_seekable_seek(G_SEEKABLE(stream.get()), static_cast<goffset>(decision.range.first), G_SEEK_SET,
+                                      nullptr, nullptr) != FALSE &&
+                      g_input_stream_read_all(G_INPUT_STREAM(stream.get()), piece->data(), piece->size(), &got, nullptr,
+                                              nullptr) != FALSE &&
+                      got == piece->size();
+    if (!read) piece.reset();
+  }
   post_to_main([request = std::move(request), stream = std::shared_ptr<GFileInputStream>(std::move(stream)),
-                info = std::shared_ptr<GFileInfo>(std::move(info))]() mutable {
+                found = info != nullptr, size, decision, piece = std::move(piece)]() mutable {
     HeaderList headers = isolation_headers();
-    if (!stream || !info) {
+    if (!stream || !found) {
       finish_scheme_request(request.get(), 404, "no such model file", "text/plain", headers);
       return;
     }
-    const goffset size = g_file_info_get_size(info.get());
+    headers.emplace_back("Accept-Ranges", "bytes");
+    if (decision.ask == RangeAsk::kUnsatisfiable) {
+      headers.emplace_back("Content-Range", "bytes */" + std::to_string(size));
+      finish_scheme_request(request.get(), 416, "range not satisfiable", "text/plain", headers);
+      return;
+    }
+    if (decision.ask == RangeAsk::kRange) {
+      if (!piece) {
+        finish_scheme_request(request.get(), 500, "the model file could not be read", "text/plain", headers);
+        return;
+      }
+      const std::uint64_t last = decision.range.first + decision.range.length - 1;
+      headers.emplace_back("Content-Range", "bytes " + std::to_string(decision.range.first) + "-" +
+                                                std::to_string(last) + "/" + std::to_string(size));
+      finish_scheme_request(request.get(), 206, std::move(*piece), "application/octet-stream", headers);
+      return;
+    }
     headers.emplace_back("Content-Length", std::to_string(size));
-    finish_scheme_request_sized(request.get(), G_INPUT_STREAM(stream.get()), size, "application/octet-stream", headers);
+    finish_scheme_request_sized(request.get(), G_INPUT_STREAM(stream.get()), static_cast<gint64>(size),
+                                "application/octet-stream", headers);
   });
 }
 
@@ -71,9 +107,12 @@ void handle_request(WebKitURISchemeRequest* raw_request, gpointer data) {
   }
   const char* path = webkit_uri_scheme_request_get_path(raw_request);
   if (const std::string_view wanted(path != nullptr ? path : ""); wanted.starts_with(kModelsPrefix)) {
+    SoupMessageHeaders* asked = webkit_uri_scheme_request_get_http_headers(raw_request);
+    const char* range = asked != nullptr ? soup_message_headers_get_one(asked, "Range") : nullptr;
     state->pool->post([state, id = std::string(wanted.substr(kModelsPrefix.size())),
+                       range = std::string(range != nullptr ? range : ""),
                        request = std::shared_ptr<WebKitURISchemeRequest>(retain(raw_request))]() mutable {
-      serve_model(*state, id, std::move(request));
+      serve_model(*state, id, std::move(range), std::move(request));
     });
     return;
   }

@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "build_config.hpp"
 #include "linux/external_opener.hpp"
 #include "linux/gpu_presence.hpp"
 #include "linux/test_services.hpp"
+#include "linux/usable_cores.hpp"
 #include "owned.hpp"
 
 namespace corvanta::gtk {
@@ -129,9 +131,10 @@ void on_trace_message(WebKitUserContentManager* /*manager*/, WebKitJavascriptRes
 
 }  // namespace
 
-std::string bridge_script(const std::string& token) {
+std::string bridge_script(const std::string& token, int cores) {
   return "Object.defineProperty(window, '__CORVANTA__', {value: Object.freeze({ipcBase: 'ipc://localhost/', token: " +
-         js_string(token) + test_services_member() + "}), writable: false, configurable: false, enumerable: false});";
+         js_string(token) + ", cores: " + std::to_string(cores) + test_services_member() +
+         "}), writable: false, configurable: false, enumerable: false});";
 }
 
 WebKitUserContentManager* create_content_manager(const std::string& token,
@@ -141,7 +144,7 @@ WebKitUserContentManager* create_content_manager(const std::string& token,
   allow.reserve(app_url_patterns.size() + 1);
   for (const auto& pattern : app_url_patterns) allow.push_back(pattern.c_str());
   allow.push_back(nullptr);
-  const std::string source = bridge_script(token);
+  const std::string source = bridge_script(token, usable_cores());
   const Owned<WebKitUserScript, webkit_user_script_unref> script(
       webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow.data(), nullptr));

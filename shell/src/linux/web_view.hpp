@@ -28,8 +28,9 @@ WebKitWebView* create_web_view(const WebViewSetup& setup, bool controlled_by_aut
 
 // The page's bridge object, injected into the app's main frame only, before
 // any page script runs. The token proves to the IPC scheme that a request
-// comes from that frame.
-std::string bridge_script(const std::string& token);
+// comes from that frame; `cores` is how many cores the page's threads can
+// really run on (its own count is not the machine's).
+std::string bridge_script(const std::string& token, int cores);
 
 WebKitUserContentManager* create_content_manager(const std::string& token,
                                                  const std::vector<std::string>& app_url_patterns);
