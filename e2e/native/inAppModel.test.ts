@@ -142,7 +142,8 @@ test('a model downloads on the Offline tab, loads, answers in Chat as it streams
   await screenshot('chat-in-app-model-answering');
   await session.click('button[aria-label="Stop answer"]');
   await until('the stopped answer', async () => (await session.execute<string>(lastMeta)).includes('stopped'));
-  expect(await session.execute<boolean>(`return !!document.querySelector('button[aria-label="Stop answer"]');`)).toBe(false);
+  // The button goes once the stopped answer's finishing steps (store, log) are done, a moment after its mark.
+  await until('the send button back', async () => !(await session.execute<boolean>(`return !!document.querySelector('button[aria-label="Stop answer"]');`)));
   expect((await session.execute<string>(lastAnswer)).trim()).not.toBe('');
   expect(await session.execute<string>(`return document.querySelector('.cv-local-pill')?.textContent ?? '';`)).toBe('⚡ Local');
   await screenshot('chat-in-app-model-stopped');
