@@ -302,7 +302,9 @@ try {
   );
 
   // Streamed answers: the web process's CPU time (utime + stime, in clock ticks of 10 ms) over each whole answer.
-  const webProcess = execFileSync('pgrep', ['-n', 'WebKitWebProces']).toString().trim();
+  // The app's own web process: another WebKit program on the machine may have started one later.
+  const ownPid = pidOfBinary(app);
+  const webProcess = execFileSync('pgrep', ['-n', ...(ownPid === null ? [] : ['-P', String(ownPid)]), 'WebKitWebProces']).toString().trim();
   const cpuMs = () => {
     const fields = readFileSync(`/proc/${webProcess}/stat`, 'utf8').split(') ')[1]!.split(' ');
     return (Number(fields[11]) + Number(fields[12])) * 10;
