@@ -6,37 +6,20 @@ import type { ReadonlySignal } from '@preact/signals';
 import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import type { DisplayMessage } from '../../services/conversation/answer/entries';
 import { MessageBubble } from './MessageBubble';
+import { followOncePerFrame } from './oncePerFrame';
 import { TypingIndicator } from './TypingIndicator';
 
 /** Within this distance of its end the list counts as scrolled to the end. */
 const FOLLOW_SLACK_PX = 48;
 
 /**
- * The answer that is arriving, at most once per drawn frame: pieces that
- * come faster are drawn together. Its end is passed on at once, in the same
- * redraw that adds the finished entry.
+ * The answer that is arriving, at most once per drawn frame (oncePerFrame.ts):
+ * pieces that come faster are drawn together. Its end is passed on at once,
+ * in the same redraw that adds the finished entry.
  */
 function useLiveEntry(live: ReadonlySignal<DisplayMessage | null>): DisplayMessage | null {
   const [drawn, setDrawn] = useState<DisplayMessage | null>(live.peek());
-  useEffect(() => {
-    let frame = 0;
-    const stop = live.subscribe((entry) => {
-      if (entry === null) {
-        cancelAnimationFrame(frame);
-        frame = 0;
-        setDrawn(null);
-      } else if (frame === 0) {
-        frame = requestAnimationFrame(() => {
-          frame = 0;
-          setDrawn(live.peek());
-        });
-      }
-    });
-    return () => {
-      stop();
-      cancelAnimationFrame(frame);
-    };
-  }, [live]);
+  useEffect(() => followOncePerFrame(live, setDrawn), [live]);
   return live.peek() === null ? null : drawn;
 }
 
