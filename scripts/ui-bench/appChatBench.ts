@@ -35,7 +35,7 @@ import { fileURLToPath } from 'node:url';
 import { bundleForPage } from '../../testing/bundleForPage.mjs';
 import { sendJson, startFakeServer } from '../../testing/fakeHttpServer';
 import { callCredential, Session, startDriver } from '../../testing/webdriver';
-import { pidOfBinary, treePss, type TreeMemory } from './processTree';
+import { newestDescendantNamed, pidOfBinary, treePss, type TreeMemory } from './processTree';
 import { medianAndP90, storeSavesAtCap } from './storeSavesAtCap.mjs';
 
 const [app, baseline, runsArg] = process.argv.slice(2);
@@ -304,7 +304,8 @@ try {
   // Streamed answers: the web process's CPU time (utime + stime, in clock ticks of 10 ms) over each whole answer.
   // The app's own web process: another WebKit program on the machine may have started one later.
   const ownPid = pidOfBinary(app);
-  const webProcess = execFileSync('pgrep', ['-n', ...(ownPid === null ? [] : ['-P', String(ownPid)]), 'WebKitWebProces']).toString().trim();
+  const ownWebProcess = ownPid === null ? null : newestDescendantNamed(ownPid, 'WebKitWebProces');
+  const webProcess = ownWebProcess === null ? execFileSync('pgrep', ['-n', 'WebKitWebProces']).toString().trim() : String(ownWebProcess);
   const cpuMs = () => {
     const fields = readFileSync(`/proc/${webProcess}/stat`, 'utf8').split(') ')[1]!.split(' ');
     return (Number(fields[11]) + Number(fields[12])) * 10;
