@@ -2,7 +2,7 @@
 // a finished answer's parts come from the Markdown queue, the newest answer's
 // as they go on screen (reveal.ts); an answer that is still arriving renders
 // its new closed parts once and its open last part again on each drawn frame.
-import { useMemo, useRef, useState, useEffect } from 'preact/hooks';
+import { useMemo, useRef, useState, useEffect, useLayoutEffect } from 'preact/hooks';
 import type { MarkdownRenderer } from './markdownLoader';
 import { markdownQueue } from './markdownQueue';
 import { createSegmenter, splitAnswer } from './markdownSegments';
@@ -11,7 +11,23 @@ import { useRevealedCount } from './reveal';
 function Part({ html, text }: { html: string | null; text: string }) {
   // Until its HTML is ready a part shows its own text, as text.
   if (html === null) return <div class="cv-md-part cv-md-pending">{text}</div>;
-  return <div class="cv-md-part" dangerouslySetInnerHTML={{ __html: html }} />;
+  return <HtmlPart html={html} />;
+}
+
+/**
+ * A part's HTML, put into the page only when it is other than what the part
+ * holds: the open part of a growing answer changes on every drawn frame, and
+ * the renderer's own check would read the part's markup back each time.
+ */
+function HtmlPart({ html }: { html: string }) {
+  const element = useRef<HTMLDivElement>(null);
+  const shown = useRef<string | null>(null);
+  useLayoutEffect(() => {
+    if (!element.current || shown.current === html) return;
+    element.current.innerHTML = html;
+    shown.current = html;
+  }, [html]);
+  return <div ref={element} class="cv-md-part" />;
 }
 
 function useRedraw(): () => void {

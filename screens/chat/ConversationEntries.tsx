@@ -6,37 +6,21 @@ import type { ReadonlySignal } from '@preact/signals';
 import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import type { DisplayMessage } from '../../services/conversation/answer/entries';
 import { MessageBubble } from './MessageBubble';
+import { followOncePerFrame } from './oncePerFrame';
+import { releaseRoom, takeRoomInSteps } from './roomToGrow';
 import { TypingIndicator } from './TypingIndicator';
 
 /** Within this distance of its end the list counts as scrolled to the end. */
 const FOLLOW_SLACK_PX = 48;
 
 /**
- * The answer that is arriving, at most once per drawn frame: pieces that
- * come faster are drawn together. Its end is passed on at once, in the same
- * redraw that adds the finished entry.
+ * The answer that is arriving, at most once per drawn frame (oncePerFrame.ts):
+ * pieces that come faster are drawn together. Its end is passed on at once,
+ * in the same redraw that adds the finished entry.
  */
 function useLiveEntry(live: ReadonlySignal<DisplayMessage | null>): DisplayMessage | null {
   const [drawn, setDrawn] = useState<DisplayMessage | null>(live.peek());
-  useEffect(() => {
-    let frame = 0;
-    const stop = live.subscribe((entry) => {
-      if (entry === null) {
-        cancelAnimationFrame(frame);
-        frame = 0;
-        setDrawn(null);
-      } else if (frame === 0) {
-        frame = requestAnimationFrame(() => {
-          frame = 0;
-          setDrawn(live.peek());
-        });
-      }
-    });
-    return () => {
-      stop();
-      cancelAnimationFrame(frame);
-    };
-  }, [live]);
+  useEffect(() => followOncePerFrame(live, setDrawn), [live]);
   return live.peek() === null ? null : drawn;
 }
 
@@ -77,6 +61,9 @@ function useFollowEnd(list: { current: HTMLElement | null }, growing: unknown): 
     }
     watcher.current ??= {
       observer: new ResizeObserver(() => {
+        // The room first, so the scroll below reaches the bubble's end as this frame paints it.
+        const bubble = watcher.current?.row?.querySelector<HTMLElement>('.cv-live');
+        if (bubble) takeRoomInSteps(bubble);
         if (atEnd.current) element.scrollTop = element.scrollHeight;
       }),
       row: null,
@@ -85,6 +72,7 @@ function useFollowEnd(list: { current: HTMLElement | null }, growing: unknown): 
     // While an answer grows it is the list's last row; between answers nothing is followed.
     const row = growing === null ? null : element.lastElementChild;
     if (row === watching.row) return;
+    releaseRoom(watching.row?.querySelector<HTMLElement>('.cv-bubble-assistant'));
     watching.observer.disconnect();
     watching.row = row;
     // Watching starts with a report of the row's first size: the first piece is followed too.

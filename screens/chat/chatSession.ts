@@ -5,6 +5,7 @@
 // and the user's stop. Views read the signals.
 import { isoNow, nowMs } from '../../platform/clock';
 import { failureText } from '../../platform/failure';
+import { yieldToPage } from '../../platform/yieldToPage';
 import { currentNetworkState as readNetwork, watchNetworkState, type NetworkPage } from '../../services/conversation/network';
 import { loadKnowledge, syncKnowledge } from '../../services/knowledge/knowledge';
 import { digestPastDays } from '../../services/memory/dailyDigest';
@@ -87,6 +88,16 @@ function prepareStoreWrites(): void {
   }
 }
 
+/** Stores the user's text; resolves with the failure when the store refused it, undefined when stored. */
+async function storeUserText(text: string): Promise<unknown> {
+  try {
+    await saveMessage('user', text);
+    return undefined;
+  } catch (error) {
+    return error ?? new Error('the store refused the message');
+  }
+}
+
 async function step(name: string, work: () => Promise<unknown>): Promise<void> {
   try {
     await work();
@@ -161,7 +172,7 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
         signal: stopper.signal,
         credentials: item.credentials ?? credentialsInAdvance(),
       };
-      if (item.saveError !== undefined) request.messageSaveError = item.saveError;
+      if (item.saved) request.messageSaved = item.saved;
       await answerMessage(request, sink);
     } finally {
       stopCurrent = null;
@@ -213,14 +224,17 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     const entry: DisplayMessage = { id: newEntryId(), role: 'user', content: text, timestamp: isoNow(), status: 'sent' };
     appendEntry(state, entry);
     const item: PendingText = { text, entryId: entry.id };
-    // An answer that starts at once needs its credentials soon: the keyring is
-    // asked now, while the message is stored and the answer is prepared.
-    if (!state.busy) item.credentials = takeReadAhead() ?? credentialsInAdvance();
-    try {
-      await saveMessage('user', text);
-    } catch (error) {
-      item.saveError = error;
+    if (state.busy) {
+      // A text that waits its turn is stored before it joins the queue.
+      item.saved = Promise.resolve(await storeUserText(text));
+      enqueue(item);
+      return;
     }
+    // An answer that starts at once needs its credentials soon: the keyring is
+    // asked now, while the answer is prepared. The text is stored in the next
+    // task, once the request is on its way (the answer's own writes wait for it).
+    item.credentials = takeReadAhead() ?? credentialsInAdvance();
+    item.saved = yieldToPage().then(() => storeUserText(text));
     enqueue(item);
   }
 

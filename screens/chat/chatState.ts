@@ -12,8 +12,8 @@ export type { ModeIndicator };
 export interface PendingText {
   text: string;
   entryId?: string;
-  /** Why saving the user's text failed, when it did. */
-  saveError?: unknown;
+  /** The store of the user's text: settles with the failure when it was refused, undefined when stored. */
+  saved?: Promise<unknown>;
   /** The credentials for its answer, when their read from the keyring was started early. */
   credentials?: Promise<StoredCredentials>;
 }

@@ -37,7 +37,7 @@ describe('an answer fed piece by piece', () => {
     .filter((answer) => !answer.includes(']: '))
     .join('\n\n');
 
-  test.each([1, 3, 17])('in pieces of %i characters: closed parts never change and end as the whole split does', (size) => {
+  test.each([1, 3, 17])('in pieces of %i characters: closed parts never change, end as the whole split does, and render with the open part as the text so far does', (size) => {
     const segmenter = createSegmenter(1);
     let closedBefore: readonly string[] = [];
     for (let end = size; end < text.length + size; end += size) {
@@ -45,6 +45,8 @@ describe('an answer fed piece by piece', () => {
       const { closed, tail } = segmenter.update(soFar);
       expect(closed.slice(0, closedBefore.length)).toEqual(closedBefore);
       expect(closed.join('') + tail).toBe(soFar);
+      // What the growing bubble shows at this moment: a piece may end inside a line, a fence or a table.
+      expect(closed.map(renderMarkdown).join('') + renderMarkdown(tail)).toBe(renderMarkdown(soFar));
       closedBefore = closed;
     }
     expect(closedBefore).toEqual(splitAnswer(text, 1).slice(0, closedBefore.length));

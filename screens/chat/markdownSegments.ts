@@ -10,8 +10,12 @@
 // continues the block above). An answer with reference-style link
 // definitions is never cut, since a definition may serve any part.
 
-/** Parts are at least this long, so a chatty answer is not a heap of tiny parts. */
-export const MIN_PART_CHARS = 1500;
+/**
+ * Parts are at least this long, so a chatty answer is not a heap of tiny
+ * parts; and not much longer, since the open part of a growing answer is
+ * rendered again on every drawn frame.
+ */
+export const MIN_PART_CHARS = 600;
 
 const FENCE = /^ {0,3}(`{3,}|~{3,})/;
 const LIST_ITEM = /^(?:[-+*]|\d{1,9}[.)])(?:[ \t]|$)/;

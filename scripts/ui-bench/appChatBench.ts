@@ -35,7 +35,7 @@ import { fileURLToPath } from 'node:url';
 import { bundleForPage } from '../../testing/bundleForPage.mjs';
 import { sendJson, startFakeServer } from '../../testing/fakeHttpServer';
 import { callCredential, Session, startDriver } from '../../testing/webdriver';
-import { pidOfBinary, treePss, type TreeMemory } from './processTree';
+import { newestDescendantNamed, pidOfBinary, treePss, type TreeMemory } from './processTree';
 import { medianAndP90, storeSavesAtCap } from './storeSavesAtCap.mjs';
 
 const [app, baseline, runsArg] = process.argv.slice(2);
@@ -302,7 +302,10 @@ try {
   );
 
   // Streamed answers: the web process's CPU time (utime + stime, in clock ticks of 10 ms) over each whole answer.
-  const webProcess = execFileSync('pgrep', ['-n', 'WebKitWebProces']).toString().trim();
+  // The app's own web process: another WebKit program on the machine may have started one later.
+  const ownPid = pidOfBinary(app);
+  const ownWebProcess = ownPid === null ? null : newestDescendantNamed(ownPid, 'WebKitWebProces');
+  const webProcess = ownWebProcess === null ? execFileSync('pgrep', ['-n', 'WebKitWebProces']).toString().trim() : String(ownWebProcess);
   const cpuMs = () => {
     const fields = readFileSync(`/proc/${webProcess}/stat`, 'utf8').split(') ')[1]!.split(' ');
     return (Number(fields[11]) + Number(fields[12])) * 10;

@@ -20,6 +20,25 @@ function allPids(): number[] {
     .map(Number);
 }
 
+/** The newest process under `root` (at any depth: WebKit starts its web processes inside a sandbox) whose command name is `name`. */
+export function newestDescendantNamed(root: number, name: string): number | null {
+  let found: number | null = null;
+  for (const pid of allPids()) {
+    try {
+      if (readFileSync(`/proc/${pid}/comm`, 'utf8').trim() !== name || (found !== null && pid < found)) continue;
+    } catch {
+      continue;
+    }
+    for (let up = parentOf(pid); up !== null && up > 1; up = parentOf(up)) {
+      if (up === root) {
+        found = pid;
+        break;
+      }
+    }
+  }
+  return found;
+}
+
 /** The newest running process whose executable is `binary`, or null. */
 export function pidOfBinary(binary: string): number | null {
   const wanted = resolve(binary);

@@ -68,20 +68,62 @@ export class StreamingRequest {
     }
   }
 
-  /** The body's pieces as they come. Leaving the loop early closes the connection. */
+  /**
+   * The body's pieces as they come. Leaving the loop early closes the
+   * connection. An answer comes in a thousand pieces or more, so the stall is
+   * watched by one timer for the whole body, not one per piece: it looks at
+   * how long the read under way has waited and sleeps again for the rest.
+   */
   async *pieces(body: ReadableStream<Uint8Array>): AsyncGenerator<Uint8Array, void, undefined> {
     const reader = body.getReader();
+    const signal = this.controller.signal;
+    const stallMs = this.timeouts.stallMs;
     let finished = false;
+    /** When the read under way began; null between reads. */
+    let waitingSince: number | null = null;
+    let timer: ReturnType<typeof setTimeout> | undefined;
+    const watch = (ms: number): void => {
+      timer = setTimeout(() => {
+        const waited = waitingSince === null ? 0 : performance.now() - waitingSince;
+        if (waited < stallMs) return watch(stallMs - waited);
+        this.expired = stallError(this.url, stallMs);
+        this.controller.abort();
+      }, ms);
+    };
+    // One promise for the whole body that fails when the request is aborted: a
+    // body stream that never hears of the abort still lets go at once.
+    let unlisten = (): void => undefined;
+    const aborted = new Promise<never>((_resolve, reject) => {
+      const fail = (): void => reject(this.expired ?? stoppedError());
+      if (signal.aborted) fail();
+      else {
+        signal.addEventListener('abort', fail, { once: true });
+        unlisten = () => signal.removeEventListener('abort', fail);
+      }
+    });
+    aborted.catch(() => undefined);
+    watch(stallMs);
     try {
       for (;;) {
-        const { done, value } = await this.within(reader.read(), this.timeouts.stallMs, () => stallError(this.url, this.timeouts.stallMs));
-        if (done) {
+        waitingSince = performance.now();
+        let result: ReadableStreamReadResult<Uint8Array>;
+        try {
+          result = await Promise.race([reader.read(), aborted]);
+        } catch (error) {
+          // The body fails when the request is aborted too: a stop is then told as a stop.
+          if (this.expired === null && signal.aborted) throw stoppedError();
+          throw this.expired ?? (error instanceof Error ? error : new Error(String(error)));
+        }
+        waitingSince = null;
+        if (result.done) {
           finished = true;
           return;
         }
-        yield value;
+        yield result.value;
       }
     } finally {
+      clearTimeout(timer);
+      unlisten();
       if (!finished) {
         this.controller.abort();
         reader.cancel().catch(() => undefined);

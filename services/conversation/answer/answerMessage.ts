@@ -8,6 +8,7 @@
 // the sink it draws from and the user's stop, and keeps only its view state.
 import { nowMs } from '../../../platform/clock';
 import { failureText } from '../../../platform/failure';
+import { yieldToPage } from '../../../platform/yieldToPage';
 import { getSetting, saveMessage, setSetting } from '../../../storage/sqlite';
 import { hookBeforeResponse, hookError } from '../../memory/rawLog';
 import { currentNetworkState } from '../network';
@@ -70,6 +71,8 @@ async function produce(run: Run): Promise<DisplayMessage | null> {
   const route = await routeOf(run.text);
   run.sink.mode(route);
   if (route === 'local') {
+    // The local routes and the offline handler read the history: the question is in it first.
+    await run.questionRecorded;
     if (!(await currentNetworkState()).isConnected) return finish(run, (await answerFromInAppModel(run)) ?? (await answerOffline(run)));
     for (const local of LOCAL_ROUTES) {
       const answer = await local(run);
@@ -87,6 +90,7 @@ async function produce(run: Run): Promise<DisplayMessage | null> {
 async function showFailure(run: Run, error: unknown): Promise<void> {
   const message = failureText(error);
   const hint = hintFor(error);
+  await run.questionRecorded;
   hookError(message + hint);
   const content = `⚠️ ${message}${hint}`;
   run.sink.show(assistantEntry(newEntryId('err'), content));
@@ -98,21 +102,32 @@ async function showFailure(run: Run, error: unknown): Promise<void> {
 }
 
 /**
+ * The question's activity-log entry, and the settling of the user's message,
+ * in a task after this one: the online route builds its prompt and sends its
+ * request within the current task, so these writes are not in its way.
+ * Never rejects.
+ */
+async function recordQuestion(request: AnswerRequest, unsaved: UnsavedTracker): Promise<void> {
+  await yieldToPage();
+  try {
+    hookBeforeResponse(request.text);
+  } catch (error) {
+    console.warn('[Chat] Could not log the question:', failureText(error));
+  }
+  const refused = await request.messageSaved;
+  if (refused !== undefined) unsaved.note('your message', refused);
+}
+
+/**
  * Answers `request.text` and resolves with the finished answer's entry (a
  * command's reply included), or null when there is none: a stop before the
  * first word, or a failure, which is shown as an error entry instead. Never
  * rejects. What could not be stored is told in one entry at the end.
  */
 export async function answerMessage(request: AnswerRequest, sink: AnswerSink): Promise<DisplayMessage | null> {
-  let startTime: number;
-  try {
-    startTime = hookBeforeResponse(request.text);
-  } catch {
-    startTime = nowMs();
-  }
+  const startTime = nowMs();
   const unsaved = new UnsavedTracker();
-  if (request.messageSaveError !== undefined) unsaved.note('your message', request.messageSaveError);
-  const run: Run = { ...request, sink, startTime, unsaved };
+  const run: Run = { ...request, sink, startTime, unsaved, questionRecorded: recordQuestion(request, unsaved) };
   let finished: DisplayMessage | null = null;
   try {
     finished = await produce(run);
@@ -120,6 +135,7 @@ export async function answerMessage(request: AnswerRequest, sink: AnswerSink): P
     await showFailure(run, error);
   } finally {
     sink.live(null);
+    await run.questionRecorded;
     const notSaved = unsaved.report();
     if (notSaved) sink.show(assistantEntry(newEntryId('err'), notSaved));
   }

@@ -64,6 +64,8 @@ export async function finish(run: Run, answer: RouteAnswer): Promise<DisplayMess
   run.sink.show(entry);
   await yieldToPage();
 
+  // The question is stored before its answer.
+  await run.questionRecorded;
   await run.unsaved.save('the answer', 'assistant', content, answer.storedTag, answer.storedModelType);
   await yieldToPage();
 

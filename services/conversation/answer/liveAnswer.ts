@@ -39,6 +39,7 @@ export async function keepPartial(run: Run, live: LiveAnswer, error: unknown, mo
   const partial = error instanceof PartialAnswerError ? error.partial : live.shown();
   if (partial.trim() !== '') {
     run.sink.show(assistantEntry(live.id, partial, modelType, tag));
+    await run.questionRecorded;
     await run.unsaved.save('the answer', 'assistant', partial, stored, modelType);
   }
   throw error;

@@ -30,8 +30,12 @@ export interface AnswerRequest {
   signal: AbortSignal;
   /** The online route's credentials, read ahead of time; read when needed when not given. */
   credentials?: Promise<StoredCredentials>;
-  /** Why storing the user's own message failed, when it did. */
-  messageSaveError?: unknown;
+  /**
+   * The store of the user's own message: resolves once it is settled, with
+   * the failure when it was refused (undefined when stored). The engine's own
+   * writes wait for it, so the question is always stored before its answer.
+   */
+  messageSaved?: Promise<unknown>;
 }
 
 /** One answer in progress. */
@@ -40,4 +44,10 @@ export interface Run extends AnswerRequest {
   /** The exchange's start time for the activity log (ms). */
   startTime: number;
   unsaved: UnsavedTracker;
+  /**
+   * The question's own writes (its activity-log entry, the user's message)
+   * settled. They happen after the online request is under way; every step
+   * that stores, logs or reads the history waits for this first.
+   */
+  questionRecorded: Promise<void>;
 }
