@@ -7,7 +7,6 @@ import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import type { DisplayMessage } from '../../services/conversation/answer/entries';
 import { MessageBubble } from './MessageBubble';
 import { followOncePerFrame } from './oncePerFrame';
-import { releaseRoom, takeRoomInSteps } from './roomToGrow';
 import { TypingIndicator } from './TypingIndicator';
 
 /** Within this distance of its end the list counts as scrolled to the end. */
@@ -61,9 +60,6 @@ function useFollowEnd(list: { current: HTMLElement | null }, growing: unknown): 
     }
     watcher.current ??= {
       observer: new ResizeObserver(() => {
-        // The room first, so the scroll below reaches the bubble's end as this frame paints it.
-        const bubble = watcher.current?.row?.querySelector<HTMLElement>('.cv-live');
-        if (bubble) takeRoomInSteps(bubble);
         if (atEnd.current) element.scrollTop = element.scrollHeight;
       }),
       row: null,
@@ -72,7 +68,6 @@ function useFollowEnd(list: { current: HTMLElement | null }, growing: unknown): 
     // While an answer grows it is the list's last row; between answers nothing is followed.
     const row = growing === null ? null : element.lastElementChild;
     if (row === watching.row) return;
-    releaseRoom(watching.row?.querySelector<HTMLElement>('.cv-bubble-assistant'));
     watching.observer.disconnect();
     watching.row = row;
     // Watching starts with a report of the row's first size: the first piece is followed too.
