@@ -17,9 +17,11 @@
 //     the 20 KB answer the time from a piece leaving the server to the first
 //     frame that shows it, and the longest main-thread task while it streams
 //     and becomes a finished entry;
-//   - idle memory (PSS of the whole process tree) with the 50 answers shown,
-//     against the baseline window (shell/bench/baseline_window) drawing the
-//     same way;
+//   - idle memory (PSS of the whole process tree) with the 50 answers shown
+//     in a freshly started app, against the baseline window
+//     (shell/bench/baseline_window) drawing the same way, measured before
+//     the app starts (PSS shares a library's pages among every process
+//     mapping it, so a tree measured beside the other would look smaller);
 //   - saveMessage with the history at its cap, in this WebKit, through the
 //     store harness put into the page at the end (it replaces the history);
 //     with BENCH_COMPARE_STORE naming another checkout's testing/storeHarnessPage.ts,
@@ -35,7 +37,7 @@ import { fileURLToPath } from 'node:url';
 import { bundleForPage } from '../../testing/bundleForPage.mjs';
 import { sendJson, startFakeServer } from '../../testing/fakeHttpServer';
 import { callCredential, Session, startDriver } from '../../testing/webdriver';
-import { newestDescendantNamed, pidOfBinary, treePss, type TreeMemory } from './processTree';
+import { describeParts, newestDescendantNamed, pidOfBinary, treePss, type TreeMemory } from './processTree';
 import { medianAndP90, storeSavesAtCap } from './storeSavesAtCap.mjs';
 
 const [app, baseline, runsArg] = process.argv.slice(2);
@@ -137,7 +139,10 @@ const driver = await startDriver(
   [],
   false,
 );
-const session = await Session.create(driver, app);
+// The baseline first, alone: see the note on idle memory above.
+const IDLE_MS = 3000;
+const baselineTree = await baselineMemory(IDLE_MS);
+let session = await Session.create(driver, app);
 await session.setScriptTimeout(30000);
 
 async function until(script: string, what: string): Promise<void> {
@@ -216,16 +221,20 @@ try {
       `500 stored messages (50 Markdown answers shown) ${median(full).toFixed(0)} ms, difference ${(median(full) - median(empty)).toFixed(0)} ms`,
   );
 
-  // Idle memory with the 50 answers on screen, against the baseline window idling as long.
-  const IDLE_MS = 3000;
+  // Idle memory with the 50 answers on screen, in an app started afresh (the reloads above leave
+  // their garbage behind, which a user's app never has), against the baseline window idling as long.
+  await session.close();
+  session = await Session.create(driver, app);
+  await session.setScriptTimeout(30000);
+  await session.navigate('corvanta://localhost/index.html');
+  await until(`return ${answers} >= 50;`, 'the stored answers after a fresh start');
   await pause(IDLE_MS);
   const appPid = pidOfBinary(app);
   if (appPid !== null) {
     const appMemory = treePss(appPid);
-    const baselineTree = await baselineMemory(IDLE_MS);
     console.log(
-      `idle memory (PSS, whole process tree), chat tab with 50 Markdown answers shown: app ${mib(appMemory)}, baseline window ${mib(baselineTree)}, ` +
-        `ratio ${(appMemory.pssKiB / baselineTree.pssKiB).toFixed(2)} (goal <= 1.10)`,
+      `idle memory (PSS, whole process tree), chat tab with 50 Markdown answers shown: app ${mib(appMemory)} (${describeParts(appMemory)}), ` +
+        `baseline window ${mib(baselineTree)} (${describeParts(baselineTree)}), ratio ${(appMemory.pssKiB / baselineTree.pssKiB).toFixed(2)} (goal <= 1.10)`,
     );
   } else {
     console.log('idle memory: the app process was not found');

@@ -1,6 +1,8 @@
 // Memory of a whole process tree, for the benchmarks: the proportional set
 // size (PSS: each shared page divided among the processes sharing it) of a
 // process and all its descendants, from /proc/<pid>/smaps_rollup. Linux only.
+// A library's pages are shared among every process mapping it, in the tree or
+// not, so two trees are compared one at a time, never side by side.
 import { readdirSync, readFileSync, readlinkSync } from 'node:fs';
 import { resolve } from 'node:path';
 
@@ -58,6 +60,16 @@ export interface TreeMemory {
   processes: number;
   /** Processes of the tree whose memory could not be read (they count as 0). */
   unreadable: number;
+  /** Each process's share, by command name ("WebKitWebProces" …), largest first. */
+  parts: { name: string; pssKiB: number }[];
+}
+
+/** "name 12.3" for each process of `memory` above 1 MiB, in MiB, for a line of figures. */
+export function describeParts(memory: TreeMemory): string {
+  return memory.parts
+    .filter((part) => part.pssKiB >= 1024)
+    .map((part) => `${part.name} ${(part.pssKiB / 1024).toFixed(1)}`)
+    .join(', ');
 }
 
 /** PSS of `root` and every process below it. */
@@ -77,14 +89,20 @@ export function treePss(root: number): TreeMemory {
   }
   let pssKiB = 0;
   let unreadable = 0;
+  const parts: TreeMemory['parts'] = [];
   for (const pid of tree) {
     try {
       const line = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'));
-      if (line) pssKiB += Number(line[1]);
-      else unreadable += 1;
+      if (!line) {
+        unreadable += 1;
+        continue;
+      }
+      pssKiB += Number(line[1]);
+      parts.push({ name: readFileSync(`/proc/${pid}/comm`, 'utf8').trim(), pssKiB: Number(line[1]) });
     } catch {
       unreadable += 1;
     }
   }
-  return { pssKiB, processes: tree.length, unreadable };
+  parts.sort((a, b) => b.pssKiB - a.pssKiB);
+  return { pssKiB, processes: tree.length, unreadable, parts };
 }
