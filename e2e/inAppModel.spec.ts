@@ -18,7 +18,8 @@ let host: FakeServer;
 const promptWords = ['services/conversation/systemPromptText.ts', 'services/memory/memoryDefaults.ts', 'services/conversation/prompt.ts'].flatMap(
   (file) => readFileSync(file, 'utf8').match(/[\p{L}\p{N}']+/gu) ?? [],
 );
-const model = writeTinyGguf({ seed: 3, embedding: 32, heads: 2, feedForward: 64, words: [...new Set(promptWords)] });
+// Quantized, as the catalogue's models are: the runtime's Q8_0 kernels answer, not only its F32 ones.
+const model = writeTinyGguf({ seed: 3, embedding: 32, heads: 2, feedForward: 64, words: [...new Set(promptWords)], weights: 'q8_0' });
 
 // The whole flow builds the app and runs a model on a shared two-core machine.
 test.describe.configure({ timeout: 180_000 });

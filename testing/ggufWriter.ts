@@ -1,5 +1,5 @@
 // Tiny GGUF (version 3) models for tests: llama architecture, seeded random
-// F32 weights and a byte-level vocabulary in the SentencePiece style (<unk>,
+// weights (F32, or Q8_0 matrices as quantized models ship them) and a byte-level vocabulary in the SentencePiece style (<unk>,
 // <s>, </s> and the 256 <0xNN> byte tokens), so any text tokenizes and the
 // runtime can load and run it. A few hundred KB; the answers are gibberish.
 // Key names, tensor names and shapes are those llama.cpp's loader reads for
@@ -31,6 +31,8 @@ export interface TinyModelOptions {
    * prompt of these words is a few hundred tokens, not one per byte.
    */
   words?: readonly string[];
+  /** How the matrices are stored: F32 (the default) or Q8_0 (blocks of 32 int8 values and one F16 scale); norms stay F32. */
+  weights?: 'f32' | 'q8_0';
 }
 
 const ALIGNMENT = 32;
@@ -43,6 +45,10 @@ const enum ValueType {
   Uint64 = 10,
 }
 const GGML_TYPE_F32 = 0;
+const GGML_TYPE_Q8_0 = 8;
+/** A Q8_0 block: 32 values as int8 after their F16 scale. */
+const Q8_BLOCK = 32;
+const Q8_BLOCK_BYTES = 2 + Q8_BLOCK;
 const TOKEN_NORMAL = 1;
 const TOKEN_UNKNOWN = 2;
 const TOKEN_CONTROL = 3;
@@ -232,13 +238,16 @@ export function writeTinyGguf(options: TinyModelOptions = {}): Uint8Array {
   }
   let offset = 0;
   const sizes: number[] = [];
-  for (const [name, dims] of tensors) {
+  const quantized = (isNorm: boolean) => options.weights === 'q8_0' && !isNorm;
+  for (const [name, dims, isNorm] of tensors) {
     out.str(name);
     out.u32(dims.length);
     for (const d of dims) out.u64(d);
-    out.u32(GGML_TYPE_F32);
+    out.u32(quantized(isNorm) ? GGML_TYPE_Q8_0 : GGML_TYPE_F32);
     out.u64(offset);
-    const bytes = dims.reduce((a, b) => a * b, 1) * 4;
+    const count = dims.reduce((a, b) => a * b, 1);
+    if (quantized(isNorm) && dims[0]! % Q8_BLOCK !== 0) throw new Error(`Q8_0 rows are whole blocks of ${Q8_BLOCK}; ${name} has rows of ${dims[0]}`);
+    const bytes = quantized(isNorm) ? (count / Q8_BLOCK) * Q8_BLOCK_BYTES : count * 4;
     sizes.push(bytes);
     offset += Math.ceil(bytes / ALIGNMENT) * ALIGNMENT;
   }
@@ -254,9 +263,38 @@ export function writeTinyGguf(options: TinyModelOptions = {}): Uint8Array {
     // positive, and the end token's output row turns it into a strongly negative score.
     if (name === 'token_embd.weight') for (let t = 0; t < nVocab; t++) data[t * embedding] = 4;
     if (name === 'output.weight' && options.endless !== false) data.fill(0, 2 * embedding, 3 * embedding).fill(-8, 2 * embedding, 2 * embedding + 1);
-    out.push(new Uint8Array(data.buffer));
+    out.push(quantized(isNorm) ? quantizeQ8(data) : new Uint8Array(data.buffer));
     const extra = Math.ceil(sizes[index]! / ALIGNMENT) * ALIGNMENT - sizes[index]!;
     if (extra) out.push(new Uint8Array(extra));
   });
   return out.join();
+}
+
+/** The IEEE half-precision bits of `value` (round to nearest; the scales written here are small normal numbers). */
+function toHalf(value: number): number {
+  const f32 = new Float32Array([value]);
+  const bits = new Uint32Array(f32.buffer)[0]!;
+  const sign = (bits >>> 16) & 0x8000;
+  const exponent = ((bits >>> 23) & 0xff) - 127 + 15;
+  const mantissa = bits & 0x7fffff;
+  if (exponent <= 0) return sign; // too small for a half: zero
+  if (exponent >= 31) return sign | 0x7c00;
+  const half = sign | (exponent << 10) | (mantissa >>> 13);
+  return mantissa & 0x1000 ? half + 1 : half;
+}
+
+/** F32 values as Q8_0 blocks: each block's scale is its largest magnitude over 127, as ggml quantizes. */
+function quantizeQ8(values: Float32Array): Uint8Array {
+  const blocks = values.length / Q8_BLOCK;
+  const bytes = new Uint8Array(blocks * Q8_BLOCK_BYTES);
+  const view = new DataView(bytes.buffer);
+  for (let b = 0; b < blocks; b++) {
+    let largest = 0;
+    for (let i = 0; i < Q8_BLOCK; i++) largest = Math.max(largest, Math.abs(values[b * Q8_BLOCK + i]!));
+    const scale = largest / 127;
+    const at = b * Q8_BLOCK_BYTES;
+    view.setUint16(at, toHalf(scale), true);
+    for (let i = 0; i < Q8_BLOCK; i++) view.setInt8(at + 2 + i, scale === 0 ? 0 : Math.round(values[b * Q8_BLOCK + i]! / scale));
+  }
+  return bytes;
 }

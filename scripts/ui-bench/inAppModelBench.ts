@@ -6,7 +6,8 @@
 //     process tree) with no model loaded, and whether the page fetched any of
 //     the runtime meanwhile; idle memory again after the model is unloaded;
 //   - prompt and generation tokens per second of a tiny model and of a
-//     generated ~100M-parameter llama model (F32 weights, ~400 MB), in the
+//     generated ~100M-parameter llama model, with F32 weights (~400 MB) and
+//     again as quantized files ship (Q8_0, ~100 MB), in the
 //     window through the in-app model's own module, and natively;
 //   - Load → loaded for the ~400 MB file (the download from the loopback host
 //     comes before and is not counted), and the peak memory of the process
@@ -57,6 +58,10 @@ interface BenchModel {
   parameters: number;
   /** Tokens generated for the speed figures: fewer for the larger model, which is slow on a busy machine. */
   generated: number;
+  /** The writer's shape, for a variant of the same model. */
+  shape: Required<Pick<TinyModelOptions, 'embedding' | 'blocks' | 'feedForward' | 'heads'>> & Pick<TinyModelOptions, 'weightScale'>;
+  /** How its matrices are stored. */
+  weights: 'F32' | 'Q8_0';
 }
 
 /** Parameters of the writer's llama model: embeddings and output, and per block four attention and three feed-forward matrices plus two norms. */
@@ -71,16 +76,16 @@ function model(
   id: string,
   name: string,
   generated: number,
-  options: Required<Pick<TinyModelOptions, 'embedding' | 'blocks' | 'feedForward' | 'heads'>> & Pick<TinyModelOptions, 'weightScale'>,
+  options: Required<Pick<TinyModelOptions, 'embedding' | 'blocks' | 'feedForward' | 'heads'>> & Pick<TinyModelOptions, 'weightScale' | 'weights'>,
 ): BenchModel {
-  const key = `${options.embedding}x${options.blocks}-ff${options.feedForward}-h${options.heads}-s${options.weightScale ?? 0.1}-w${words.length}`;
+  const key = `${options.embedding}x${options.blocks}-ff${options.feedForward}-h${options.heads}-s${options.weightScale ?? 0.1}-w${words.length}${options.weights === 'q8_0' ? '-q8_0' : ''}`;
   const file = join(CACHE, 'models', `${id}-${key}.gguf`);
   if (!existsSync(file)) {
     mkdirSync(join(CACHE, 'models'), { recursive: true });
     writeFileSync(`${file}.part`, writeTinyGguf({ seed: 11, name, words, ...options }));
     renameSync(`${file}.part`, file);
   }
-  return { id, name, file, parameters: parameterCount(options), generated };
+  return { id, name, file, parameters: parameterCount(options), generated, shape: options, weights: options.weights === 'q8_0' ? 'Q8_0' : 'F32' };
 }
 
 async function sha256(file: string): Promise<string> {
@@ -221,13 +226,16 @@ const mib = (memory: TreeMemory) => `${(memory.pssKiB / 1024).toFixed(1)} MiB in
 const rate = (value: number | null) => (value === null || !Number.isFinite(value) ? 'n/a' : `${value.toFixed(1)} tok/s`);
 const pause = (ms: number) => new Promise((done) => setTimeout(done, ms));
 
-const tiny = model('tiny', 'Tiny Bench Llama', 64, { embedding: 64, blocks: 2, feedForward: 128, heads: 4 });
+// Enough tokens that a fast model's answer lasts about a second, not a few timer ticks.
+const tiny = model('tiny', 'Tiny Bench Llama', 256, { embedding: 64, blocks: 2, feedForward: 128, heads: 4 });
 // ~100M parameters: 768-wide, 12 heads; blocks chosen to land near 100M with this vocabulary.
 const bigShape = { embedding: 768, feedForward: 2560, heads: 12, weightScale: 0.01 };
 const perBlock = parameterCount({ ...bigShape, blocks: 1 }) - parameterCount({ ...bigShape, blocks: 0 });
 const big = model('big', 'Bench Llama 100M', 32, { ...bigShape, blocks: Math.max(1, Math.round((100e6 - parameterCount({ ...bigShape, blocks: 0 })) / perBlock)) });
-const models = [tiny, big];
-for (const m of models) console.log(`model ${m.name}: ${(m.parameters / 1e6).toFixed(1)}M parameters (F32), ${(statSync(m.file).size / MIB).toFixed(1)} MiB`);
+// The same model as quantized files ship (Q8_0): what users run, where the runtime's integer kernels do the work.
+const bigQ8 = model('big-q8', 'Bench Llama 100M Q8_0', 32, { ...big.shape, weights: 'q8_0' });
+const models = [tiny, big, bigQ8];
+for (const m of models) console.log(`model ${m.name}: ${(m.parameters / 1e6).toFixed(1)}M parameters (${m.weights}), ${(statSync(m.file).size / MIB).toFixed(1)} MiB`);
 
 const native = await nativeRuntime();
 if (typeof native === 'string') console.log(`native llama.cpp: skipped (${native})`);

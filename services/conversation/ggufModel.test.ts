@@ -58,6 +58,19 @@ describe('the tiny GGUF writer', () => {
     expect(writeTinyGguf({ name: 'Tiny', chatTemplate: '{{ messages }}', seed: 7 })).toEqual(bytes);
     expect(writeTinyGguf({ seed: 8 })).not.toEqual(writeTinyGguf({ seed: 7 }));
   });
+
+  test('writes Q8_0 matrices as whole blocks (34 bytes for 32 values), so the header check finds the data where the file ends', () => {
+    const f32 = writeTinyGguf({ seed: 7 });
+    const q8 = writeTinyGguf({ seed: 7, weights: 'q8_0' });
+    const header = readGgufHeader(q8, q8.length);
+    expect(header.tensorCount).toBe(3 + 2 * 9);
+    expect(header.dataEnd).toBeLessThanOrEqual(q8.length);
+    expect(header.dataEnd).toBeGreaterThan(q8.length - 32);
+    // Matrices shrink to 34/128 of their F32 size; the small header and norms do not.
+    expect(q8.length / f32.length).toBeGreaterThan(0.26);
+    expect(q8.length / f32.length).toBeLessThan(0.3);
+    expect(() => writeTinyGguf({ embedding: 48, heads: 4, weights: 'q8_0' })).toThrow(/whole blocks of 32/);
+  });
 });
 
 describe('template choice for a file without its own', () => {
