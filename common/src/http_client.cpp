@@ -365,13 +365,10 @@ Result<HttpResponse> HttpClient::perform(const std::string& url, const HttpHeade
                             (transfer.body_limit >= std::size_t{1024} * 1024
                                  ? std::to_string(transfer.body_limit / (std::size_t{1024} * 1024)) + " MiB"
                                  : std::to_string(transfer.body_limit / 1024) + " KiB");
-    } else if (transfer.silence_expired && transfer.deadline_fixed) {
-      response.body_error = "request to " + where + " timed out after " + describe_duration(timeout_) +
-                            " while reading the response body";
-    } else if (transfer.silence_expired) {
+    } else if (transfer.silence_expired && !transfer.deadline_fixed) {
       response.body_error = "request to " + where + " timed out: nothing arrived for " + describe_duration(timeout_) +
                             " while reading the response body";
-    } else if (timed_out) {
+    } else if (transfer.silence_expired || timed_out) {
       response.body_error = "request to " + where + " timed out after " + describe_duration(timeout_) +
                             " while reading the response body";
     } else {

@@ -2,6 +2,8 @@
 
 #include "json_limits.hpp"
 
+#include <algorithm>
+
 namespace corvanta::server {
 namespace {
 
@@ -37,10 +39,7 @@ std::pair<std::string, std::vector<const ChatMessage*>> split_system(const std::
 }
 
 bool has_system(const std::vector<ChatMessage>& messages) {
-  for (const auto& message : messages) {
-    if (message.role == "system") return true;
-  }
-  return false;
+  return std::ranges::any_of(messages, [](const ChatMessage& message) { return message.role == "system"; });
 }
 
 std::string gemini_text(const json& reply) {

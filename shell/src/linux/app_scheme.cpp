@@ -36,7 +36,7 @@ HeaderList isolation_headers() {
 // A ready model file from disk: whole and streamed, or the one range asked
 // for (206), read into memory. The id is only looked up, never used as a
 // path, so "../x" or "a/b" finds nothing. Runs on a worker.
-void serve_model(const AppSchemeState& state, std::string_view encoded_id, std::string range_header,
+void serve_model(const AppSchemeState& state, std::string_view encoded_id, const std::string& range_header,
                  std::shared_ptr<WebKitURISchemeRequest> request) {
   const std::string id = percent_decode_lossy(encoded_id);
   const auto file = state.model_file ? state.model_file(id) : std::nullopt;
@@ -50,14 +50,14 @@ void serve_model(const AppSchemeState& state, std::string_view encoded_id, std::
   // A range is read here, on the worker, so the main thread only hands the bytes on.
   std::optional<std::string> piece;
   if (stream && info && decision.ask == RangeAsk::kRange) {
-    piece.emplace(decision.range.length, '\0');
+    std::string bytes(decision.range.length, '\0');
     gsize got = 0;
     const bool read = g_seekable_seek(G_SEEKABLE(stream.get()), static_cast<goffset>(decision.range.first), G_SEEK_SET,
                                       nullptr, nullptr) != FALSE &&
-                      g_input_stream_read_all(G_INPUT_STREAM(stream.get()), piece->data(), piece->size(), &got, nullptr,
+                      g_input_stream_read_all(G_INPUT_STREAM(stream.get()), bytes.data(), bytes.size(), &got, nullptr,
                                               nullptr) != FALSE &&
-                      got == piece->size();
-    if (!read) piece.reset();
+                      got == bytes.size();
+    if (read) piece = std::move(bytes);
   }
   post_to_main([request = std::move(request), stream = std::shared_ptr<GFileInputStream>(std::move(stream)),
                 found = info != nullptr, size, decision, piece = std::move(piece)]() mutable {
@@ -112,7 +112,7 @@ void handle_request(WebKitURISchemeRequest* raw_request, gpointer data) {
     state->pool->post([state, id = std::string(wanted.substr(kModelsPrefix.size())),
                        range = std::string(range != nullptr ? range : ""),
                        request = std::shared_ptr<WebKitURISchemeRequest>(retain(raw_request))]() mutable {
-      serve_model(*state, id, std::move(range), std::move(request));
+      serve_model(*state, id, range, std::move(request));
     });
     return;
   }
