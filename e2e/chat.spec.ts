@@ -144,7 +144,7 @@ test.describe('chat screen', () => {
     expect(fakes.proxy.requests).toHaveLength(0);
   });
 
-  test('a long stored conversation and a long answer go on screen whole, in order, with the list at its end', async ({ page }) => {
+  test('a long stored conversation opens at its end, older entries join in order as the user scrolls up to them, and a long answer goes on screen whole', async ({ page }) => {
     const errors = collectPageErrors(page);
     // Fifty stored answers of about 1 KB each: more than one frame lays out.
     const paragraph = (n: number) => `Answer ${n} begins. ${'Plenty of words to read here. '.repeat(30)}Answer ${n} ends.`;
@@ -152,11 +152,25 @@ test.describe('chat screen', () => {
     const list = page.getByRole('log', { name: 'Conversation' });
     const distanceFromEnd = () => list.evaluate((element) => element.scrollHeight - element.scrollTop - element.clientHeight);
     await openChat(page, { cv_messages: JSON.stringify(records), cv_settings_anthropic_api_key: 'sk-ant-e2e' });
+    await expect(page.getByText('Answer 49 ends.')).toBeInViewport();
+    await expect.poll(distanceFromEnd).toBeLessThan(2);
+    // Only a few screens of the newest entries are on the page; the rest wait until the user nears them.
+    const atStart = await bubbles(page).count();
+    expect(atStart).toBeLessThan(50);
+
+    // Scrolled up by hand, older entries join above, and what was at the top stays in view.
+    await list.hover();
+    for (let turn = 0; turn < 50 && (await bubbles(page).first().textContent()) !== 'old 0'; turn += 1) {
+      const topEntry = page.locator(`[data-entry-id="${await page.locator('[data-entry-id]').first().getAttribute('data-entry-id')}"]`);
+      const shownBefore = await bubbles(page).count();
+      await page.mouse.wheel(0, -5000);
+      await expect.poll(() => bubbles(page).count()).toBeGreaterThan(shownBefore);
+      await expect(topEntry).toBeInViewport();
+    }
     await expect(bubbles(page)).toHaveCount(50);
     await expect(bubbles(page).first()).toHaveText('old 0');
     expect(await page.getByRole('heading', { level: 2 }).allTextContents()).toEqual(Array.from({ length: 25 }, (_, i) => `Heading ${i * 2 + 1}`));
-    await expect.poll(distanceFromEnd).toBeLessThan(2);
-    await expect(page.getByText('Answer 49 ends.')).toBeInViewport();
+    await list.evaluate((element) => element.scrollTo({ top: element.scrollHeight }));
 
     // A 20 KB answer: every part rendered, none left as plain text, and the list at its very end.
     const long = Array.from({ length: 40 }, (_, i) => `### Section ${i}\n\n${paragraph(100 + i)}\n\n- one\n- two`).join('\n\n');

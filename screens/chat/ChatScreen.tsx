@@ -1,20 +1,20 @@
 // The chat screen: the offline banner, the mode strip, the header, the
 // conversation, and the input bar, drawn from the chat session's state.
-import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
+import { useEffect, useRef } from 'preact/hooks';
 import { openTab, useTabFocused } from '../frame/navigation';
 import { ChatHeader } from './ChatHeader';
 import { ConversationEntries } from './ConversationEntries';
 import { onMessagesCleared } from '../../storage/sqlite';
 import { createChatSession, type ChatSession } from './chatSession';
 import { showClearedConversation } from './chatState';
-import type { DisplayMessage } from '../../services/conversation/answer/entries';
 import { InputBar } from './InputBar';
 import { loadMarkdown } from './markdownLoader';
 import { ModeStrip } from './ModeStrip';
 import { ModelProgressLine } from './ModelProgressLine';
 import { OfflineBanner } from './OfflineBanner';
 import { QueuedQuestions } from './QueuedQuestions';
-import { afterReveals, beginReveal, fitInFrame } from './reveal';
+import { useOlderEntriesLater } from './olderEntries';
+import { afterReveals } from './reveal';
 import { StarterChips } from './StarterChips';
 import './chat.css';
 
@@ -39,50 +39,6 @@ function useScrollToEnd(list: { current: HTMLElement | null }, count: number): v
       cancelWait();
     };
   }, [list, count]);
-}
-
-/**
- * How many of the oldest entries are not on screen yet. When more entries
- * arrive at once than one frame can lay out (the stored conversation at
- * start-up), the newest go first and the older follow a frame's share at a
- * time, above them, with what the user sees kept where it is.
- */
-function useOlderEntriesLater(entries: readonly DisplayMessage[], list: { current: HTMLElement | null }): number {
-  const hidden = useRef(0);
-  const drawnCount = useRef(0);
-  const anchor = useRef<{ height: number; top: number } | null>(null);
-  const [, redraw] = useState(0);
-
-  const newestFirst = entries.map((entry) => entry.content.length).reverse();
-  if (entries.length - drawnCount.current > 1) {
-    const fit = fitInFrame(newestFirst, 0);
-    if (fit < entries.length - drawnCount.current) hidden.current = entries.length - fit;
-  }
-  hidden.current = Math.min(hidden.current, Math.max(0, entries.length - 1));
-  drawnCount.current = entries.length;
-
-  const waiting = hidden.current;
-  useLayoutEffect(() => {
-    const element = list.current;
-    if (anchor.current && element) element.scrollTop = anchor.current.top + (element.scrollHeight - anchor.current.height);
-    anchor.current = null;
-  });
-  // A layout effect, like the reveal of an answer: under way before the scroll's timer can run.
-  useLayoutEffect(() => {
-    if (waiting === 0) return;
-    const end = beginReveal();
-    const frame = requestAnimationFrame(() => {
-      const element = list.current;
-      if (element) anchor.current = { height: element.scrollHeight, top: element.scrollTop };
-      hidden.current = newestFirst.length - fitInFrame(newestFirst, newestFirst.length - hidden.current);
-      redraw((n) => n + 1);
-    });
-    return () => {
-      cancelAnimationFrame(frame);
-      end();
-    };
-  });
-  return waiting;
 }
 
 /** The focus refresh, each time the tab is shown again after start-up. */

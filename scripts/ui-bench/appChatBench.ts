@@ -17,8 +17,9 @@
 //     the 20 KB answer the time from a piece leaving the server to the first
 //     frame that shows it, and the longest main-thread task while it streams
 //     and becomes a finished entry;
-//   - idle memory (PSS of the whole process tree) with the 50 answers shown
-//     in a freshly started app, against the baseline window
+//   - idle memory (PSS of the whole process tree) in a freshly started app
+//     opened on the stored conversation (older entries join the page as the
+//     user scrolls up to them), and again with all 50 answers on the page, against the baseline window
 //     (shell/bench/baseline_window) drawing the same way, measured before
 //     the app starts (PSS shares a library's pages among every process
 //     mapping it, so a tree measured beside the other would look smaller);
@@ -196,6 +197,8 @@ const mib = (memory: TreeMemory) => `${(memory.pssKiB / 1024).toFixed(1)} MiB in
 
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)] ?? NaN;
 const answers = `document.querySelectorAll('[role="article"]').length`;
+/** The conversation scrolled to its end, where it opens. */
+const listAtEnd = `(() => { const list = document.querySelector('.cv-message-list'); return list !== null && list.scrollHeight - list.scrollTop - list.clientHeight < 2; })()`;
 
 /** Reloads the page and reads when its first frame was painted, in ms from navigation. */
 async function firstFrameAfterReload(): Promise<number> {
@@ -215,27 +218,39 @@ try {
   await session.execute(`localStorage.setItem('cv_messages', arguments[0]); localStorage.setItem('cv_settings_mem_MEMORY.md', arguments[1]);`, [storedMessages(), memoryFile()]);
   const full: number[] = [];
   for (let i = 0; i < runs; i += 1) full.push(await firstFrameAfterReload());
-  await until(`return ${answers} >= 50;`, 'the stored answers');
+  await until(`return ${answers} > 0 && ${listAtEnd};`, 'the stored answers');
   console.log(
     `start-up to the first painted frame, median of ${runs}: empty chat ${median(empty).toFixed(0)} ms, ` +
-      `500 stored messages (50 Markdown answers shown) ${median(full).toFixed(0)} ms, difference ${(median(full) - median(empty)).toFixed(0)} ms`,
+      `500 stored messages (the newest 50 loaded, Markdown answers) ${median(full).toFixed(0)} ms, difference ${(median(full) - median(empty)).toFixed(0)} ms`,
   );
 
-  // Idle memory with the 50 answers on screen, in an app started afresh (the reloads above leave
+  // Idle memory on the stored conversation, in an app started afresh (the reloads above leave
   // their garbage behind, which a user's app never has), against the baseline window idling as long.
   await session.close();
   session = await Session.create(driver, app);
   await session.setScriptTimeout(30000);
   await session.navigate('corvanta://localhost/index.html');
-  await until(`return ${answers} >= 50;`, 'the stored answers after a fresh start');
+  await until(`return ${answers} > 0 && ${listAtEnd};`, 'the stored answers after a fresh start');
   await pause(IDLE_MS);
   const appPid = pidOfBinary(app);
-  if (appPid !== null) {
-    const appMemory = treePss(appPid);
+  const idleLine = (what: string) => {
+    const appMemory = treePss(appPid!);
     console.log(
-      `idle memory (PSS, whole process tree), chat tab with 50 Markdown answers shown: app ${mib(appMemory)} (${describeParts(appMemory)}), ` +
+      `idle memory (PSS, whole process tree), ${what}: app ${mib(appMemory)} (${describeParts(appMemory)}), ` +
         `baseline window ${mib(baselineTree)} (${describeParts(baselineTree)}), ratio ${(appMemory.pssKiB / baselineTree.pssKiB).toFixed(2)} (goal <= 1.10)`,
     );
+  };
+  if (appPid !== null) {
+    idleLine(`chat tab opened on the 50 newest of 500 stored messages (Markdown answers; ${await session.execute<number>(`return ${answers};`)} on the page)`);
+    // The user scrolls up to the oldest loaded message: every one of the 50 answers joins the page.
+    for (let turn = 0; turn < 100 && (await session.execute<number>(`return ${answers};`)) < 50; turn += 1) {
+      await session.execute(`const list = document.querySelector('.cv-message-list');
+        list.dispatchEvent(new WheelEvent('wheel', { deltaY: -1000 }));
+        list.scrollTop = 0;`);
+      await pause(100);
+    }
+    await pause(IDLE_MS);
+    idleLine(`after scrolling up through all of them (${await session.execute<number>(`return ${answers};`)} answers on the page)`);
   } else {
     console.log('idle memory: the app process was not found');
   }
