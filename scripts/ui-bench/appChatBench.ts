@@ -14,8 +14,8 @@
 //   - streamed answers of 5 KB and 20 KB in 1,000 pieces each, one piece every
 //     2 ms: the web process's CPU time for the whole answer (it should grow
 //     with the answer, not with its square), and for the last 20 pieces of
-//     the 20 KB answer the time from a piece leaving the server to the first
-//     frame that shows it, and the longest main-thread task while it streams
+//     the 20 KB answer the time from a piece leaving the server to the end
+//     of the first frame that shows it, and the longest main-thread task while it streams
 //     and becomes a finished entry;
 //   - idle memory (PSS of the whole process tree) in a freshly started app
 //     opened on the stored conversation (older entries join the page as the
@@ -344,11 +344,19 @@ try {
       // Each answer's watcher stops with it: the next answer starts its own.
       const run = (window.__run = (window.__run ?? 0) + 1);
       const before = document.querySelectorAll('.cv-bubble-assistant').length;
-      const tick = () => {
-        if (!window.__watching || window.__run !== run) return;
+      // Each frame is looked at once it is drawn: a message posted from a frame's callback runs
+      // after that frame's rendering, so what the app drew in any of the frame's callbacks counts
+      // for this frame (looked at from inside a callback, the app's own drawing, which may come
+      // later in the same frame, would only be seen a frame late).
+      const afterFrame = new MessageChannel();
+      afterFrame.port1.onmessage = () => {
         const bubbles = document.querySelectorAll('.cv-bubble-assistant');
         const text = bubbles.length > before ? bubbles[bubbles.length - 1].textContent : '';
         while (seen.length < ${TAIL_PIECES} && new RegExp('t${kb}k' + seen.length + '(?![0-9])').test(text)) seen.push(Date.now());
+      };
+      const tick = () => {
+        if (!window.__watching || window.__run !== run) return;
+        afterFrame.port2.postMessage(0);
         requestAnimationFrame(tick);
       };
       requestAnimationFrame(tick);
