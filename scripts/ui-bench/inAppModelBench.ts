@@ -56,7 +56,7 @@ interface BenchModel {
   name: string;
   file: string;
   parameters: number;
-  /** Tokens generated for the speed figures: fewer for the larger model, which is slow on a busy machine. */
+  /** Tokens generated for the speed figures: an answer's length, not its first words. */
   generated: number;
   /** The writer's shape, for a variant of the same model. */
   shape: Required<Pick<TinyModelOptions, 'embedding' | 'blocks' | 'feedForward' | 'heads'>> & Pick<TinyModelOptions, 'weightScale'>;
@@ -226,14 +226,17 @@ const mib = (memory: TreeMemory) => `${(memory.pssKiB / 1024).toFixed(1)} MiB in
 const rate = (value: number | null) => (value === null || !Number.isFinite(value) ? 'n/a' : `${value.toFixed(1)} tok/s`);
 const pause = (ms: number) => new Promise((done) => setTimeout(done, ms));
 
-// Enough tokens that a fast model's answer lasts about a second, not a few timer ticks.
-const tiny = model('tiny', 'Tiny Bench Llama', 256, { embedding: 64, blocks: 2, feedForward: 128, heads: 4 });
+// An answer of ordinary length: its first tokens run while the engine still compiles the runtime's
+// hot loops into faster code (measured on the 100M model: ~23 tok/s over the first 32 tokens,
+// ~38 over the next 224), so a short run would measure that warm-up rather than the answer.
+const ANSWER_TOKENS = 256;
+const tiny = model('tiny', 'Tiny Bench Llama', ANSWER_TOKENS, { embedding: 64, blocks: 2, feedForward: 128, heads: 4 });
 // ~100M parameters: 768-wide, 12 heads; blocks chosen to land near 100M with this vocabulary.
 const bigShape = { embedding: 768, feedForward: 2560, heads: 12, weightScale: 0.01 };
 const perBlock = parameterCount({ ...bigShape, blocks: 1 }) - parameterCount({ ...bigShape, blocks: 0 });
-const big = model('big', 'Bench Llama 100M', 32, { ...bigShape, blocks: Math.max(1, Math.round((100e6 - parameterCount({ ...bigShape, blocks: 0 })) / perBlock)) });
+const big = model('big', 'Bench Llama 100M', ANSWER_TOKENS, { ...bigShape, blocks: Math.max(1, Math.round((100e6 - parameterCount({ ...bigShape, blocks: 0 })) / perBlock)) });
 // The same model as quantized files ship (Q8_0): what users run, where the runtime's integer kernels do the work.
-const bigQ8 = model('big-q8', 'Bench Llama 100M Q8_0', 32, { ...big.shape, weights: 'q8_0' });
+const bigQ8 = model('big-q8', 'Bench Llama 100M Q8_0', ANSWER_TOKENS, { ...big.shape, weights: 'q8_0' });
 const models = [tiny, big, bigQ8];
 for (const m of models) console.log(`model ${m.name}: ${(m.parameters / 1e6).toFixed(1)}M parameters (${m.weights}), ${(statSync(m.file).size / MIB).toFixed(1)} MiB`);
 
