@@ -8,7 +8,6 @@ import { Failure, failureText } from '../../platform/failure';
 import { modelFileUrl } from '../../platform/modelFiles';
 import { chooseTemplate, formatPrompt } from './chatTemplate';
 import { memoryProblem, threadPlan, wllamaEngineFactory, type GgufEngine, type GgufEngineFactory } from './ggufRuntime';
-import { openModelFile } from './ggufSource';
 import type { ChatMessage } from './providers';
 
 export interface LoadedModel {
@@ -70,6 +69,8 @@ export async function loadGgufModel(id: string, facts: ModelFacts = {}, url = mo
     loadedModel.value = null;
     await release(previous);
 
+    // Reading a model file is needed only when one loads: it stays out of the start-up script.
+    const { openModelFile } = await import('./ggufSource');
     const file = await openModelFile(url);
     const { header } = file;
     let created: GgufEngine;
