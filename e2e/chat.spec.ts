@@ -157,6 +157,14 @@ test.describe('chat screen', () => {
     // Only a few screens of the newest entries are on the page; the rest wait until the user nears them.
     const atStart = await bubbles(page).count();
     expect(atStart).toBeLessThan(50);
+    // A screen reader, which reads without scrolling, asks for them with the list's own button.
+    await page.getByRole('button', { name: 'Show earlier messages' }).dispatchEvent('click');
+    await expect.poll(() => bubbles(page).count()).toBeGreaterThan(atStart);
+    // The keyboard scrolls the list, and they join as they do for the wheel.
+    const beforeKeys = await bubbles(page).count();
+    await list.focus();
+    for (let press = 0; press < 30 && (await bubbles(page).count()) === beforeKeys; press += 1) await page.keyboard.press('PageUp');
+    await expect.poll(() => bubbles(page).count()).toBeGreaterThan(beforeKeys);
 
     // Scrolled up by hand, older entries join above, and what was at the top stays in view.
     await list.hover();

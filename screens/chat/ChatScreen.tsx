@@ -71,7 +71,7 @@ export function ChatScreen() {
   const messages = state.messages.value;
   const loading = state.loading.value;
   useScrollToEnd(list, messages.length);
-  const from = useOlderEntriesLater(messages, list);
+  const older = useOlderEntriesLater(messages, list);
   const send = (text: string) => void session.send(text);
 
   return (
@@ -81,7 +81,13 @@ export function ChatScreen() {
       <ChatHeader loading={loading} statusLabel={state.statusLabel.value} localBadge={state.localBadge.value} />
       <ModelProgressLine />
       <div ref={list} class="cv-message-list" role="log" aria-label="Conversation" tabIndex={0}>
-        <ConversationEntries messages={messages} from={from} live={state.live} list={list} loading={loading} />
+        {older.hidden > 0 && (
+          // For screen readers, which read without scrolling; the keyboard scrolls the list instead.
+          <button type="button" class="cv-earlier" tabIndex={-1} onClick={older.showOlder}>
+            Show earlier messages
+          </button>
+        )}
+        <ConversationEntries messages={messages} from={older.hidden} live={state.live} list={list} loading={loading} />
       </div>
       <QueuedQuestions queued={state.queued.value} onCancel={(id) => void session.cancelQueued(id)} />
       {messages.length <= 1 && !loading && <StarterChips onSend={send} />}

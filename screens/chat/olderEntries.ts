@@ -1,8 +1,10 @@
 // The older entries of a long conversation go on screen only as the user
 // nears them. At start-up the newest go first and older ones follow above
 // them, a frame's share at a time, until two screens of them lie above the
-// newest screen; more follow as the user scrolls up toward them. What the
-// user sees is kept where it is while entries are added above it. A
+// newest screen; more follow as the user scrolls up toward them (wheel,
+// keys, touch), or asks with the list's "Show earlier messages" button (a
+// screen reader reads without scrolling). What the user sees is kept where
+// it is while entries are added above it. A
 // conversation's fifty entries of Markdown make thousands of elements, of
 // which a screen shows a few hundred; the rest cost memory and layout time
 // without being seen.
@@ -25,12 +27,20 @@ function wantsOlder(element: HTMLElement, scrolled: boolean): boolean {
   return scrolled && element.scrollTop < SCREENS_ABOVE * screen;
 }
 
-/** How many of the oldest entries are not on screen yet. */
-export function useOlderEntriesLater(entries: readonly DisplayMessage[], list: { current: HTMLElement | null }): number {
+export interface OlderEntries {
+  /** How many of the oldest entries are not on screen yet. */
+  hidden: number;
+  /** Puts the next frame's share of them on screen now (the list's "Show earlier messages" button, for screen readers). */
+  showOlder: () => void;
+}
+
+export function useOlderEntriesLater(entries: readonly DisplayMessage[], list: { current: HTMLElement | null }): OlderEntries {
   const hidden = useRef(0);
   const drawnCount = useRef(0);
   const anchor = useRef<{ height: number; top: number } | null>(null);
   const scrolled = useRef(false);
+  /** The user asked for more by the button: the next share goes on screen wherever the list is. */
+  const asked = useRef(false);
   const [, redraw] = useState(0);
 
   const newestFirst = entries.map((entry) => entry.content.length).reverse();
@@ -82,10 +92,11 @@ export function useOlderEntriesLater(entries: readonly DisplayMessage[], list: {
     const end = beginReveal();
     const frame = requestAnimationFrame(() => {
       const element = list.current;
-      if (!element || !wantsOlder(element, scrolled.current)) {
+      if (!element || !(asked.current || wantsOlder(element, scrolled.current))) {
         end();
         return;
       }
+      asked.current = false;
       anchor.current = { height: element.scrollHeight, top: element.scrollTop };
       hidden.current = newestFirst.length - fitInFrame(newestFirst, newestFirst.length - hidden.current);
       redraw((n) => n + 1);
@@ -95,5 +106,10 @@ export function useOlderEntriesLater(entries: readonly DisplayMessage[], list: {
       end();
     };
   });
-  return waiting;
+  const showOlder = () => {
+    asked.current = true;
+    scrolled.current = true;
+    redraw((n) => n + 1);
+  };
+  return { hidden: waiting, showOlder };
 }
