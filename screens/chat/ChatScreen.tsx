@@ -83,7 +83,7 @@ export function ChatScreen() {
       <div ref={list} class="cv-message-list" role="log" aria-label="Conversation" tabIndex={0}>
         {older.hidden > 0 && (
           // For screen readers, which read without scrolling; the keyboard scrolls the list instead.
-          <button type="button" class="cv-earlier" tabIndex={-1} onClick={older.showOlder}>
+          <button type="button" class="cv-visually-hidden" tabIndex={-1} onClick={older.showOlder}>
             Show earlier messages
           </button>
         )}

@@ -60,7 +60,7 @@ export function IntegrationsScreen() {
               style={{ opacity: model.refreshing.value ? 1 : Math.min(1, pulled.value / PULL_DISTANCE) }}
               aria-hidden="true"
             />
-            {model.refreshing.value && <span class="cv-ideas-hidden">Refreshing…</span>}
+            {model.refreshing.value && <span class="cv-visually-hidden">Refreshing…</span>}
           </div>
         )}
         <ul class="cv-ideas-list" aria-label="Integrations">
