@@ -4,16 +4,15 @@
 // newest screen; more follow as the user scrolls up toward them (wheel,
 // keys, touch), or asks with the list's "Show earlier messages" button (a
 // screen reader reads without scrolling). What the user sees is kept where
-// it is while entries are added above it. A
-// conversation's fifty entries of Markdown make thousands of elements, of
-// which a screen shows a few hundred; the rest cost memory and layout time
-// without being seen.
+// it is while entries are added above it. A conversation's fifty entries of
+// Markdown make thousands of elements, of which a screen shows a few
+// hundred; the rest cost memory and layout time without being seen.
 import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import type { DisplayMessage } from '../../services/conversation/answer/entries';
 import { beginReveal, fitInFrame } from './reveal';
 
 /** How many screens of older entries are kept ready above what the user sees. */
-export const SCREENS_ABOVE = 2;
+const SCREENS_ABOVE = 2;
 
 /**
  * Whether the list wants older entries: less than SCREENS_ABOVE screens of
