@@ -40,6 +40,19 @@ describe('message records', () => {
     expect(Object.keys((await getMessages())[1] ?? {})).toEqual(['id', 'role', 'content', 'model', 'model_type', 'tokens_used', 'created_at']);
   });
 
+  test('an answer\'s marks come last and only when set; an unset or false mark leaves no field', async () => {
+    await saveMessage('assistant', 'cut', 'gemini-2.5-flash', 'online', 7, { stopped: true, ending: 'length' });
+    await saveMessage('assistant', 'filtered', 'gpt-4o', 'online', undefined, { ending: 'safety' });
+    await saveMessage('assistant', 'whole', 'gpt-4o', 'online', undefined, {});
+    await saveMessage('assistant', 'from older code', 'gpt-4o', 'online', undefined, { stopped: false, ending: null } as unknown as object);
+    const [cut, filtered, whole, older] = storedHistory(store.storage);
+    expect(Object.keys(cut ?? {})).toEqual(['id', 'role', 'content', 'model', 'model_type', 'tokens_used', 'created_at', 'stopped', 'ending']);
+    expect(cut).toMatchObject({ tokens_used: 7, stopped: true, ending: 'length' });
+    expect(filtered).not.toHaveProperty('stopped');
+    expect(filtered).toHaveProperty('ending', 'safety');
+    for (const record of [whole, older]) expect(Object.keys(record ?? {})).toEqual(['id', 'role', 'content', 'model', 'model_type', 'tokens_used', 'created_at']);
+  });
+
   test('the 501st message pushes out the oldest; getMessages gives the newest 50, newest first', async () => {
     await saveNumbered(501);
     const kept = (await getMessages(500)).reverse();
@@ -96,6 +109,9 @@ describe('message records', () => {
   test.each([
     ['role', () => saveMessage('system' as 'user', 'x'), /role must be "user" or "assistant"/],
     ['content', () => saveMessage('user', undefined as unknown as string), /content must be a text/],
+    ['stopped mark', () => saveMessage('assistant', 'x', undefined, undefined, undefined, { stopped: 'yes' as unknown as true }), /stopped mark must be true or left out, not "yes"/],
+    ['empty ending', () => saveMessage('assistant', 'x', undefined, undefined, undefined, { ending: '' }), /ending must be a non-empty text or left out, not ""/],
+    ['ending that is not a text', () => saveMessage('assistant', 'x', undefined, undefined, undefined, { ending: 1 as unknown as string }), /ending must be a non-empty text or left out, not 1/],
   ])('refuses a bad %s without touching the list', async (_label, save, message) => {
     await expect(save()).rejects.toThrow(message);
     expect(storedHistoryKeys(store.storage)).toEqual([]);

@@ -27,6 +27,16 @@ export interface MessageRecord {
   model_type?: string;
   tokens_used: number;
   created_at: string;
+  /** Only on an answer the user stopped before it was complete. */
+  stopped?: true;
+  /** Only on an answer the service ended early: why, as the answer engine names it ("length", "safety"). */
+  ending?: string;
+}
+
+/** How an answer ended, kept with it so that its entry says the same after a restart. */
+export interface MessageMarks {
+  stopped?: true;
+  ending?: string;
 }
 
 export async function saveMessage(
@@ -35,9 +45,16 @@ export async function saveMessage(
   model?: string,
   modelType?: string,
   tokensUsed?: number,
+  marks?: MessageMarks,
 ): Promise<void> {
   if (role !== 'user' && role !== 'assistant') throw new Error(`A message role must be "user" or "assistant", not ${JSON.stringify(role)}`);
   if (typeof content !== 'string') throw new Error(`A message's content must be a text, not ${typeof content}`);
+  // Marks come from code, not from the user: a wrong one is a fault to report, not to store.
+  const { stopped, ending } = (marks ?? {}) as Record<string, unknown>;
+  const stoppedGiven = stopped !== undefined && stopped !== null && stopped !== false;
+  const endingGiven = ending !== undefined && ending !== null;
+  if (stoppedGiven && stopped !== true) throw new Error(`A message's stopped mark must be true or left out, not ${JSON.stringify(stopped)}`);
+  if (endingGiven && (typeof ending !== 'string' || ending === '')) throw new Error(`A message's ending must be a non-empty text or left out, not ${JSON.stringify(ending)}`);
   const date = nowMs();
   const record: Record<string, unknown> = { id: date, role, content };
   // Fields the caller did not give are left out, never written as null.
@@ -45,6 +62,9 @@ export async function saveMessage(
   if (modelType !== undefined && modelType !== null) record.model_type = modelType;
   record.tokens_used = typeof tokensUsed === 'number' && Number.isFinite(tokensUsed) ? Math.round(tokensUsed) : 0;
   record.created_at = new Date(date).toISOString();
+  // The marks come last, so records without them are laid out as before.
+  if (stoppedGiven) record.stopped = true;
+  if (endingGiven) record.ending = ending;
   const appended = history.append(record);
   indexAppended(MESSAGES_KEY, { previous: appended.previousVersion, text: appended.version, record: appended.record }, MESSAGE_CAP);
 }

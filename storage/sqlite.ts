@@ -15,6 +15,7 @@ export {
   prepareMessageSaves,
   saveMessage,
   searchHistory,
+  type MessageMarks,
   type MessageRecord,
   type MessageRole,
 } from './messages';

@@ -226,9 +226,10 @@ test.each(ROWS)('$name, stopped: $stopped — shown, stored, cached, logged, lea
   if (row.name !== 'offline handler') expect(answer!.content).toBe(row.stopped ? FIRST : FIRST + REST);
   expect(answer!.stopped ?? false).toBe(row.stopped);
 
-  // Stored, stopped or not.
+  // Stored, stopped or not, with its mark, so that it reads back the same after a restart.
   const [record] = await getMessages(1);
   expect(record).toMatchObject({ role: 'assistant', content: answer!.content, ...row.stored });
+  expect(record!.stopped ?? false).toBe(row.stopped);
 
   // Cached (and indexed, online) only when whole.
   const cached = row.learns && !row.stopped;
@@ -277,7 +278,7 @@ describe('stopped before the first piece', () => {
   });
 });
 
-test('an answer the service cut at its length limit is marked on its entry, and stored and learned from like a whole one', async () => {
+test('an answer the service cut at its length limit is marked on its entry and its record, and stored and learned from like a whole one', async () => {
   fakes.gemini.answer((request, response) =>
     request.path.includes(':streamGenerateContent')
       ? replyStream([geminiChunk(FIRST), geminiChunk(REST, 'MAX_TOKENS')])(request, response)
@@ -288,6 +289,8 @@ test('an answer the service cut at its length limit is marked on its entry, and 
   const answer = await answerMessage({ text: QUESTION, history: [], onlineCountAtStart: 0, platformName: 'Linux x86_64', signal: new AbortController().signal }, sink);
   expect(answer).toMatchObject({ content: FIRST + REST, model: 'gemini-2.5-flash', ending: 'length' });
   expect(answer).not.toHaveProperty('stopped');
-  expect((await getMessages(1))[0]).toMatchObject({ content: FIRST + REST, model: 'gemini-2.5-flash' });
+  const [record] = await getMessages(1);
+  expect(record).toMatchObject({ content: FIRST + REST, model: 'gemini-2.5-flash', ending: 'length' });
+  expect(record).not.toHaveProperty('stopped');
   expect(vi.mocked(facts.extractFactsInBackground)).toHaveBeenCalledTimes(1);
 });

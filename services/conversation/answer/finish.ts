@@ -3,7 +3,7 @@
 // it, count it. A route says what its answer is and which of the steps apply;
 // it never runs them itself, so a rule added here holds for every route.
 import { yieldToPage } from '../../../platform/yieldToPage';
-import { cacheResponse, incrementOnlineUsage, indexMessageFTS } from '../../../storage/sqlite';
+import { cacheResponse, incrementOnlineUsage, indexMessageFTS, type MessageMarks } from '../../../storage/sqlite';
 import { extractFactsInBackground } from '../../facts/facts';
 import { hookAfterResponse } from '../../memory/rawLog';
 import { failureText } from '../../../platform/failure';
@@ -39,6 +39,13 @@ export interface RouteAnswer {
   onlineTokens?: number;
 }
 
+function marksOf(entry: DisplayMessage): MessageMarks {
+  const marks: MessageMarks = {};
+  if (entry.stopped) marks.stopped = true;
+  if (entry.ending) marks.ending = entry.ending;
+  return marks;
+}
+
 async function ignoringFailure(work: () => Promise<unknown>): Promise<void> {
   try {
     await work();
@@ -66,7 +73,8 @@ export async function finish(run: Run, answer: RouteAnswer): Promise<DisplayMess
 
   // The question is stored before its answer.
   await run.questionRecorded;
-  await run.unsaved.save('the answer', 'assistant', content, answer.storedTag, answer.storedModelType);
+  // The marks are stored with it, so the entry read back after a restart says the same.
+  await run.unsaved.save('the answer', 'assistant', content, answer.storedTag, answer.storedModelType, marksOf(entry));
   await yieldToPage();
 
   if (learns) {

@@ -2,7 +2,7 @@
 // and one error entry says what will be gone after a restart; a refused store
 // must not look like success, nor take the answer off the screen.
 import { failureText } from '../../../platform/failure';
-import { saveMessage, type MessageRole } from '../../../storage/sqlite';
+import { saveMessage, type MessageMarks, type MessageRole } from '../../../storage/sqlite';
 
 export class UnsavedTracker {
   private readonly what: string[] = [];
@@ -15,9 +15,9 @@ export class UnsavedTracker {
   }
 
   /** Stores one message; a refusal is noted here instead of failing the run. */
-  async save(what: string, role: MessageRole, content: string, model?: string, modelType?: string): Promise<void> {
+  async save(what: string, role: MessageRole, content: string, model?: string, modelType?: string, marks?: MessageMarks): Promise<void> {
     try {
-      await saveMessage(role, content, model, modelType);
+      await saveMessage(role, content, model, modelType, undefined, marks);
     } catch (error) {
       this.note(what, error);
     }

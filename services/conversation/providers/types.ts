@@ -37,7 +37,14 @@ export const DEFAULT_MODELS: Readonly<Record<ProviderId, string>> = Object.freez
  * the length limit, or a safety filter. An answer that ended as the model
  * chose carries none.
  */
-export type AnswerEnding = 'length' | 'safety';
+export type AnswerEnding = (typeof ANSWER_ENDINGS)[number];
+
+/** Every ending there is: a stored ending outside this list is not one. */
+export const ANSWER_ENDINGS = ['length', 'safety'] as const;
+
+export function isAnswerEnding(value: unknown): value is AnswerEnding {
+  return (ANSWER_ENDINGS as readonly unknown[]).includes(value);
+}
 
 /** Every provider asks for answers of up to this many tokens. */
 export const MAX_TOKENS = 4096;
