@@ -804,7 +804,7 @@ describe('answers that stream in', () => {
     expect(JSON.parse(anthropic.requests[0]!.body)).toMatchObject({ stream: true });
   });
 
-  test('a stop keeps the text so far, stored and marked; the question\'s own command runs, nothing is learned from the answer', async () => {
+  test('a stop keeps the text so far, stored and marked, also after a restart; the question\'s own command runs, nothing is learned from the answer', async () => {
     const server = gatedAnthropic(['Noted!\n', '- Likes coffee\n'], [piece('- never sent'), end]);
     await setMemoryFile('MEMORY.md', '# Memory\n');
     const session = await startSession();
@@ -826,6 +826,9 @@ describe('answers that stream in', () => {
       ['From Claude.', false],
     ]);
     expect((await stored()).slice(-3).map((r) => r.content)).toEqual(['and the next one', 'Noted!\n- Likes coffee\n', 'From Claude.']);
+    // After a restart the list reads the same: the stopped answer still marked, and only it.
+    const restarted = (await startSession()).state.messages.value.map((m) => [m.content, m.stopped ?? false]);
+    expect(restarted.slice(-4)).toEqual(texts.slice(-4));
     const memory = await getMemoryFile('MEMORY.md');
     expect(memory).toContain('I like tea');
     expect(memory).not.toContain('Likes coffee');

@@ -2,7 +2,7 @@
 // stored message records become entries.
 import { nowMs } from '../../../platform/clock';
 import type { MessageRecord } from '../../../storage/sqlite';
-import type { AnswerEnding } from '../providers/types';
+import { isAnswerEnding, type AnswerEnding } from '../providers/types';
 
 export type ModelType = 'local' | 'online' | 'offline';
 
@@ -52,6 +52,9 @@ export function fromRecord(record: MessageRecord): DisplayMessage {
   const entry: DisplayMessage = { id: `msg_${record.id}`, role: record.role, content: record.content, timestamp: record.created_at };
   if (record.model_type !== undefined) entry.modelType = record.model_type;
   if (record.model !== undefined) entry.model = record.model;
+  // A stored value may hold anything: a mark is restored only when it is one the screen knows.
+  if (record.stopped === true) entry.stopped = true;
+  if (isAnswerEnding(record.ending)) entry.ending = record.ending;
   return entry;
 }
 
