@@ -44,7 +44,8 @@ describe('backup file', () => {
     let ms = Date.parse(NOW);
     for (let i = 0; i < 600; i++) {
       setFixedClock(ms++);
-      await saveMessage(i % 2 ? 'assistant' : 'user', `m${i}`);
+      // The newest answer was cut at the length limit and then stopped: the backup keeps its marks.
+      await saveMessage(i % 2 ? 'assistant' : 'user', `m${i}`, undefined, undefined, undefined, i === 599 ? { stopped: true, ending: 'length' } : undefined);
     }
     const text = backupText(await buildBackup());
     expect(text).not.toContain('secret');
@@ -56,6 +57,7 @@ describe('backup file', () => {
     expect(parsed.messages).toHaveLength(500);
     expect([parsed.messages[0]?.content, parsed.messages[499]?.content]).toEqual(['m599', 'm100']);
     expect(parsed.messages[0]).toEqual((await getMessages(1))[0]);
+    expect(parsed.messages[0]).toMatchObject({ stopped: true, ending: 'length' });
   });
 });
 
