@@ -91,7 +91,7 @@ const field = (page: Page) => page.getByRole('textbox', { name: 'Message' });
 const answers = (page: Page) => page.locator('.cv-bubble-assistant');
 
 test.describe('answers that stream in', () => {
-  test('the bubble grows piece by piece; Escape stops it, and the text so far stays, stored and marked', async ({ page }) => {
+  test('the bubble grows piece by piece; Escape stops it, and the text so far stays, stored and marked, also after a reload', async ({ page }) => {
     const errors = collectPageErrors(page);
     const server = scriptedStream(['Here is **the', ' plan**:\n\n1. Wake', ' up\n2. Breakfast']);
     await openChat(page);
@@ -120,8 +120,10 @@ test.describe('answers that stream in', () => {
     await expect(stopped.locator('ol li')).toHaveText(['Wake up', 'Breakfast']);
     await page.screenshot({ path: '.out/screens/chat-stopped.png' });
 
+    // After a restart the answer still says it was stopped.
     await page.reload();
     await expect(answers(page).last().locator('ol li')).toHaveText(['Wake up', 'Breakfast']);
+    await expect(page.locator('.cv-row-assistant').last().locator('.cv-meta')).toContainText('· stopped');
     expect(errors).toEqual([]);
   });
 
