@@ -29,7 +29,7 @@ import { sendJson, startFakeServer } from '../../testing/fakeHttpServer';
 import { byteVocabulary, writeTinyGguf, type TinyModelOptions } from '../../testing/ggufWriter';
 import { Session, startDriver } from '../../testing/webdriver';
 import { chooseTemplate, formatPrompt } from '../../services/conversation/chatTemplate';
-import { pidOfBinary, treePss, type TreeMemory } from './processTree';
+import { describeParts, pidOfBinary, treePss, type TreeMemory } from './processTree';
 import type { AnswerFigures, LoadFigures } from './inAppModelPage';
 
 const [app, pageBuild] = process.argv.slice(2);
@@ -222,7 +222,8 @@ function appWasm(): Plugin {
   };
 }
 
-const mib = (memory: TreeMemory) => `${(memory.pssKiB / 1024).toFixed(1)} MiB in ${memory.processes} processes${memory.unreadable ? ` (${memory.unreadable} unreadable)` : ''}`;
+const mib = (memory: TreeMemory) =>
+  `${(memory.pssKiB / 1024).toFixed(1)} MiB in ${memory.processes} processes (${describeParts(memory)})${memory.unreadable ? ` (${memory.unreadable} unreadable)` : ''}`;
 const rate = (value: number | null) => (value === null || !Number.isFinite(value) ? 'n/a' : `${value.toFixed(1)} tok/s`);
 const pause = (ms: number) => new Promise((done) => setTimeout(done, ms));
 
@@ -308,6 +309,11 @@ try {
   }
 
   await session.execute(await bundleForPage(resolve('scripts/ui-bench/inAppModelPage.ts'), [appWasm()]));
+  // The Offline screen, the downloads and the bench's own page script cost something before any model is
+  // loaded; this is what Unload should return to.
+  await pause(3000);
+  const beforeLoad = treePss(appPid);
+  console.log(`Offline tab open, models downloaded, none loaded yet: idle memory ${mib(beforeLoad)}`);
   for (const m of models) {
     let peak = treePss(appPid);
     const sampler = setInterval(() => {
@@ -336,6 +342,9 @@ try {
         `peak memory from Load to the end of its answer ${mib(peak)}, ${(peak.pssKiB * 1024 / size).toFixed(2)}× the file (${((peak.pssKiB - idle.pssKiB) / 1024).toFixed(0)} MiB above idle); loaded and idle ${mib(loadedTree)}`,
     );
     await session.executeAsync('window.__modelBench.unload().then(() => arguments[0]());');
+    // Each load and unload in turn: memory that stays after every cycle is a leak, once only a warm engine.
+    await pause(5000);
+    console.log(`${m.name} unloaded, 5 s later: ${mib(treePss(appPid))}`);
   }
   // The runtime's memory goes back once its ended workers are collected, a few seconds after Unload: the lowest of 20 s.
   let after = treePss(appPid);
@@ -345,7 +354,7 @@ try {
     const now = treePss(appPid);
     if (now.pssKiB < after.pssKiB) [after, settledMs] = [now, waited];
   }
-  console.log(`after unloading: idle memory ${mib(after)}, lowest within 20 s (reached after ${settledMs / 1000} s; at start ${mib(idle)}; goal: back to the start)`);
+  console.log(`after unloading: idle memory ${mib(after)}, lowest within 20 s (reached after ${settledMs / 1000} s; before the first load ${(beforeLoad.pssKiB / 1024).toFixed(1)} MiB; goal: back to that)`);
 } finally {
   await session.close().catch(() => undefined);
   await driver.stop();
