@@ -1,6 +1,7 @@
 #include "app.hpp"
 
 #include <gtk/gtk.h>
+#include <malloc.h>
 #include <webkit2/webkit2.h>
 
 #include <atomic>
@@ -216,6 +217,13 @@ int run() {
   // which the web processes inherit from the shell's environment. Set
   // before any other thread or the web context exists.
   (void)::setenv("JSC_useSharedArrayBuffer", "1", 1);
+  // Large buffers (a model file's 8 MiB ranges served to the page) go back
+  // to the system when freed. glibc otherwise raises its mmap threshold after
+  // the first such free and serves the next ones from the heap, which then
+  // keeps about 15 MiB for good after a model has been loaded once.
+#if defined(__GLIBC__)
+  (void)::mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   gtk::remember_main_thread();
   // 1-4: builder, plug-ins, command dispatcher, start-up hook.
   AppBuilder builder;
