@@ -89,3 +89,17 @@ test('a model file loads, answers in Chat as it streams, stops on Stop, and unlo
   await expect(tiny).toHaveAccessibleName('Tiny Test Llama, Downloaded');
   expect(errors).toEqual([]);
 });
+
+test('a runtime that cannot start says why the load failed, and the model stays a downloaded file', async ({ page }) => {
+  // The runtime's WebAssembly build is refused, as a damaged installation would serve it.
+  await page.route(/\/wllama[^/]*\.wasm$/, (route) => route.fulfill({ status: 404, contentType: 'text/plain', body: 'not found' }));
+  await page.goto(`${harness.pageUrl}?ggufModel=${encodeURIComponent(`${host.url}/models/tiny.gguf`)}&ggufBytes=${model.length}`);
+  await page.getByRole('tab', { name: 'Offline' }).click();
+  const tiny = card(page, 'Tiny Test Llama');
+  await tiny.getByRole('button', { name: 'Load Tiny Test Llama' }).click();
+  // The reason is the runtime's own, not the failure of ending a runtime that never started.
+  await expect(tiny).toContainText('The model could not be loaded: ', { timeout: 60_000 });
+  await expect(tiny).not.toContainText('is not a function');
+  await expect(tiny).toHaveAccessibleName('Tiny Test Llama, Downloaded');
+  await expect(tiny.getByRole('button', { name: 'Load Tiny Test Llama' })).toBeEnabled();
+});

@@ -40,8 +40,9 @@ export const createWllamaEngine: GgufEngineFactory = async (file, options) => {
     // The runtime asks a Blob only for its size and its stream, which it copies piece by piece into its memory.
     await wllama.loadModel([file as Blob], { n_threads: options.threads, n_ctx: options.contextLength });
   } catch (error) {
-    // Its worker holds whatever part of the file arrived: ended, it frees that memory.
-    await end(wllama);
+    // Its worker holds whatever part of the file arrived: ended, it frees that memory. A runtime that failed to
+    // start cannot exit either; the user is told why the load failed, not that.
+    await end(wllama).catch(() => undefined);
     throw error;
   }
   const engine: GgufEngine = {
