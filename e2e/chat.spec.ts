@@ -223,6 +223,26 @@ test.describe('chat screen', () => {
     await expect(page.getByText('● Gemini Flash')).toBeVisible();
   });
 
+  test('an answer engine that cannot be fetched is said so, the question is kept, and the next message fetches it again', async ({ page }) => {
+    fakes.proxy.answer(replyJson({ content: 'Here now.', model: 'gemini-2.5-flash', tokensUsed: 1 }));
+    let refuse = true;
+    await page.route(/\/assets\/answerMessage-[^/]*\.js$/, (route) => (refuse ? route.fulfill({ status: 404, contentType: 'text/plain', body: 'not found' }) : route.continue()));
+    await openChat(page);
+    await field(page).fill('first question');
+    await field(page).press('Control+Enter');
+    await expect(page.getByText(/^⚠️ The answer engine could not be loaded: /)).toBeVisible();
+    expect(fakes.proxy.requests).toHaveLength(0);
+    await expect.poll(async () => (await page.evaluate(storedHistory, undefined)).map((record) => record.content)).toEqual([
+      'first question',
+      expect.stringMatching(/^⚠️ The answer engine could not be loaded: /),
+    ]);
+
+    refuse = false;
+    await field(page).fill('second question');
+    await field(page).press('Control+Enter');
+    await expect(page.getByText('Here now.')).toBeVisible();
+  });
+
   test('while an answer is produced: typing dots, "typing...", a busy stop button instead of send, no chips', async ({ page }) => {
     let release: () => void = () => undefined;
     fakes.proxy.answer((request, response) => {

@@ -40,7 +40,8 @@ export async function routeOutsideServices(page: Page, fakes: Partial<Record<Ser
   const bases = Object.entries(fakes).map(([name, fake]) => [defaults[name as ServiceName], fake] as const);
   await page.route('**/*', async (route) => {
     const url = route.request().url();
-    if (url.startsWith(`${appOrigin}/`)) return route.continue();
+    // The app's own files go on, through any route the test set for them first.
+    if (url.startsWith(`${appOrigin}/`)) return route.fallback();
     for (const [base, fake] of bases) {
       if (fake && (url === base || url.startsWith(`${base}/`) || url.startsWith(`${base}?`))) return forward(route, base, fake);
     }

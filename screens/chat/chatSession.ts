@@ -20,7 +20,8 @@ import {
   prepareRawLogAppends,
   saveMessage,
 } from '../../storage/sqlite';
-import { answerMessage, prepareAnswers, type AnswerRequest, type AnswerSink } from '../../services/conversation/answer/answerMessage';
+import type * as AnswerEngine from '../../services/conversation/answer/answerMessage';
+import type { AnswerRequest, AnswerSink } from '../../services/conversation/answer/answerMessage';
 import { assistantEntry, fromRecords, newEntryId, type DisplayMessage } from '../../services/conversation/answer/entries';
 import { readStoredCredentials, type StoredCredentials } from '../../services/conversation/answer/onlineChoice';
 import { webViewPlatformName } from '../../services/conversation/answer/setupGuide';
@@ -28,6 +29,21 @@ import { pickCameraImage } from './deviceFeatures';
 import { appendEntry, createChatState, type ChatState, type PendingText } from './chatState';
 import { applyStatusLabelRule } from './statusLabel';
 import { welcomeEntry } from './welcome';
+
+/**
+ * The answer engine (routes, prompt, providers) is its own chunk: the first
+ * frame needs only the stored conversation. It is fetched once the first
+ * frames are drawn, or by the first message sent before then.
+ */
+let answerEngine: Promise<typeof AnswerEngine> | null = null;
+function loadAnswerEngine(): Promise<typeof AnswerEngine> {
+  // A failed fetch is tried again by the next message.
+  answerEngine ??= import('../../services/conversation/answer/answerMessage').catch((error: unknown) => {
+    answerEngine = null;
+    throw error;
+  });
+  return answerEngine;
+}
 
 const START_MESSAGES = 50;
 const PREPARE_DELAY_MS = 1000;
@@ -173,7 +189,18 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
         credentials: item.credentials ?? credentialsInAdvance(),
       };
       if (item.saved) request.messageSaved = item.saved;
-      await answerMessage(request, sink);
+      let engine: typeof AnswerEngine;
+      try {
+        engine = await loadAnswerEngine();
+      } catch (error) {
+        // Only a damaged installation gets here. The question is stored already; the user is told why no answer came.
+        const content = `⚠️ The answer engine could not be loaded: ${failureText(error)}`;
+        appendEntry(state, assistantEntry(newEntryId('err'), content));
+        await item.saved;
+        await saveMessage('assistant', content, 'error', 'local').catch(() => undefined);
+        return;
+      }
+      await engine.answerMessage(request, sink);
     } finally {
       stopCurrent = null;
       // An offline answer may have queued the question.
@@ -274,7 +301,7 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     // Once the first frames are drawn: the first message sent then stores without parsing the
     // history, and its answer does not wait for the streaming clients to load.
     setTimeout(() => {
-      prepareAnswers();
+      void loadAnswerEngine().then(({ prepareAnswers }) => prepareAnswers());
       prepareStoreWrites();
     }, PREPARE_DELAY_MS);
   }
