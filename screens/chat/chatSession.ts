@@ -301,7 +301,8 @@ export function createChatSession(options: ChatSessionOptions = {}): ChatSession
     // Once the first frames are drawn: the first message sent then stores without parsing the
     // history, and its answer does not wait for the streaming clients to load.
     setTimeout(() => {
-      void loadAnswerEngine().then(({ prepareAnswers }) => prepareAnswers());
+      // A fetch that fails here is reported by the message that needs it.
+      loadAnswerEngine().then(({ prepareAnswers }) => prepareAnswers(), () => undefined);
       prepareStoreWrites();
     }, PREPARE_DELAY_MS);
   }
