@@ -1,6 +1,8 @@
 import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
 import preact from '@preact/preset-vite';
+import { ggufRuntime } from './scripts/gguf-runtime/vitePlugin';
 
 // The app's version, from package.json, for the texts that show it.
 const { version } = JSON.parse(readFileSync(new URL('./package.json', import.meta.url), 'utf8')) as { version: string };
@@ -8,7 +10,8 @@ const { version } = JSON.parse(readFileSync(new URL('./package.json', import.met
 // The shell embeds dist/ and serves it from its own scheme; development
 // builds of the shell load the dev server on this fixed port instead.
 export default defineConfig({
-  plugins: [preact()],
+  // The in-app model's runtime is built from source by scripts/gguf-runtime/build (npm's prebuild step).
+  plugins: [preact(), ggufRuntime(fileURLToPath(new URL('./build/gguf-runtime', import.meta.url)))],
   define: { __APP_VERSION__: JSON.stringify(version) },
   server: { port: 8081, strictPort: true },
   build: { outDir: 'dist', emptyOutDir: true },

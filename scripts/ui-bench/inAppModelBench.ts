@@ -30,6 +30,7 @@ import { byteVocabulary, writeTinyGguf, type TinyModelOptions } from '../../test
 import { Session, startDriver } from '../../testing/webdriver';
 import { chooseTemplate, formatPrompt } from '../../services/conversation/chatTemplate';
 import { describeParts, pidOfBinary, treePss, type TreeMemory } from './processTree';
+import { ggufRuntime } from '../gguf-runtime/vitePlugin';
 import type { AnswerFigures, LoadFigures } from './inAppModelPage';
 
 const [app, pageBuild] = process.argv.slice(2);
@@ -201,12 +202,15 @@ async function nativeSpeed(native: NativeModule, benchModel: BenchModel, threads
 
 // ---- the app ----------------------------------------------------------------
 
+/** The runtime the app's build puts in place of wllama's prebuilt one (scripts/gguf-runtime/build). */
+const RUNTIME = resolve('build/gguf-runtime');
+
 /** The runtime's two builds as the page build serves them, found by their bytes. */
 function appWasm(): Plugin {
   const assets = join(pageBuild!, 'assets');
   const served: Record<string, string> = {};
   for (const build of ['single-thread', 'multi-thread']) {
-    const own = readFileSync(`node_modules/@wllama/wllama/esm/${build}/wllama.wasm`);
+    const own = readFileSync(join(RUNTIME, build, 'wllama.wasm'));
     const match = readdirSync(assets).find((name) => name.endsWith('.wasm') && statSync(join(assets, name)).size === own.length && readFileSync(join(assets, name)).equals(own));
     if (!match) throw new Error(`the page build in ${pageBuild} holds no copy of the ${build} runtime`);
     served[build] = `/assets/${match}`;
@@ -308,7 +312,7 @@ try {
     await until(`${m.name} downloaded`, async () => (await cardLabel(m.name)) === `${m.name}, Downloaded`, 6000);
   }
 
-  await session.execute(await bundleForPage(resolve('scripts/ui-bench/inAppModelPage.ts'), [appWasm()]));
+  await session.execute(await bundleForPage(resolve('scripts/ui-bench/inAppModelPage.ts'), [appWasm(), ggufRuntime(RUNTIME)]));
   // The Offline screen, the downloads and the bench's own page script cost something before any model is
   // loaded; this is what Unload should return to.
   await pause(3000);

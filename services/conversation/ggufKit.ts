@@ -1,6 +1,8 @@
 // The GGUF runtime itself: llama.cpp compiled to WebAssembly (wllama), with
 // its two builds (one thread; threads over a SharedArrayBuffer) served from
 // the app's own files. Imported only when a model loads, as its own chunk.
+// The builds are this project's own (scripts/gguf-runtime/build), which the
+// app's Vite build puts in place of the ones in the package.
 import { Wllama } from '@wllama/wllama/esm/index.js';
 import multiThreadWasm from '@wllama/wllama/esm/multi-thread/wllama.wasm?url';
 import singleThreadWasm from '@wllama/wllama/esm/single-thread/wllama.wasm?url';
