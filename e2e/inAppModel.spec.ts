@@ -18,8 +18,9 @@ let host: FakeServer;
 const promptWords = ['services/conversation/systemPromptText.ts', 'services/memory/memoryDefaults.ts', 'services/conversation/prompt.ts'].flatMap(
   (file) => readFileSync(file, 'utf8').match(/[\p{L}\p{N}']+/gu) ?? [],
 );
-// Quantized, as the catalogue's models are: the runtime's Q8_0 kernels answer, not only its F32 ones.
-const model = writeTinyGguf({ seed: 3, embedding: 32, heads: 2, feedForward: 64, words: [...new Set(promptWords)], weights: 'q8_0' });
+// Quantized, as the catalogue's models are: the runtime's Q8_0 kernels answer, not only its F32 ones. Its
+// answers are all "Z" when the runtime computes from the file's own weights.
+const model = writeTinyGguf({ seed: 3, embedding: 32, heads: 2, feedForward: 64, words: [...new Set(promptWords)], weights: 'q8_0', favourite: 'Z' });
 
 // The whole flow builds the app and runs a model on a shared two-core machine.
 test.describe.configure({ timeout: 180_000 });
@@ -78,7 +79,7 @@ test('a model file loads, answers in Chat as it streams, stops on Stop, and unlo
   await expect(page.getByRole('button', { name: 'Stop answer' })).toHaveCount(0, { timeout: 30_000 });
   const stopped = page.locator('.cv-row-assistant').last();
   await expect(stopped.locator('.cv-meta')).toContainText('· stopped');
-  expect((await stopped.locator('.cv-bubble-assistant').innerText()).trim()).not.toBe('');
+  expect((await stopped.locator('.cv-bubble-assistant').innerText()).trim()).toMatch(/^Z+$/);
   await expect(page.getByRole('status').filter({ hasText: '⚡ Tiny Test Llama' })).toBeVisible();
   await expect(page.locator('.cv-local-pill')).toHaveText('⚡ Local');
   await saveScreenshot(page, 'chat-in-app-model-stopped');

@@ -33,6 +33,12 @@ export interface TinyModelOptions {
   words?: readonly string[];
   /** How the matrices are stored: F32 (the default) or Q8_0 (blocks of 32 int8 values and one F16 scale); norms stay F32. */
   weights?: 'f32' | 'q8_0';
+  /**
+   * An ASCII character the model answers with, over and over. Only a runtime
+   * that computes from the file's own weights says it: a test that sees it
+   * knows the weights were read from the right place.
+   */
+  favourite?: string;
 }
 
 const ALIGNMENT = 32;
@@ -175,6 +181,13 @@ export function byteVocabulary(words: readonly string[] = []): { tokens: string[
   return { tokens, scores, types };
 }
 
+/** The id of the byte token that stands for one ASCII character (after the three control tokens). */
+function byteToken(character: string): number {
+  const code = character.charCodeAt(0);
+  if (character.length !== 1 || code > 0x7f) throw new Error(`a favourite is one ASCII character, not ${JSON.stringify(character)}`);
+  return 3 + code;
+}
+
 /** Writes a tiny llama-architecture GGUF model. */
 export function writeTinyGguf(options: TinyModelOptions = {}): Uint8Array {
   const embedding = options.embedding ?? 64;
@@ -253,6 +266,7 @@ export function writeTinyGguf(options: TinyModelOptions = {}): Uint8Array {
   }
   out.pad();
   const next = random(options.seed ?? 1);
+  const favouriteToken = options.favourite === undefined ? undefined : byteToken(options.favourite);
   const width = 2 * (options.weightScale ?? 0.1);
   tensors.forEach(([name, dims, isNorm], index) => {
     const count = dims.reduce((a, b) => a * b, 1);
@@ -263,6 +277,11 @@ export function writeTinyGguf(options: TinyModelOptions = {}): Uint8Array {
     // positive, and the end token's output row turns it into a strongly negative score.
     if (name === 'token_embd.weight') for (let t = 0; t < nVocab; t++) data[t * embedding] = 4;
     if (name === 'output.weight' && options.endless !== false) data.fill(0, 2 * embedding, 3 * embedding).fill(-8, 2 * embedding, 2 * embedding + 1);
+    // The same large first element, through the favourite's row, gives its byte token a score far above the rest.
+    if (name === 'output.weight' && favouriteToken !== undefined) {
+      const row = favouriteToken * embedding;
+      data.fill(0, row, row + embedding).fill(12, row, row + 1);
+    }
     out.push(quantized(isNorm) ? quantizeQ8(data) : new Uint8Array(data.buffer));
     const extra = Math.ceil(sizes[index]! / ALIGNMENT) * ALIGNMENT - sizes[index]!;
     if (extra) out.push(new Uint8Array(extra));

@@ -27,7 +27,8 @@ const promptWords = ['services/conversation/systemPromptText.ts', 'services/memo
   (file) => readFileSync(file, 'utf8').match(/[\p{L}\p{N}']+/gu) ?? [],
 );
 const words = [...new Set(promptWords)];
-const chatModel = Buffer.from(writeTinyGguf({ seed: 3, embedding: 32, heads: 2, feedForward: 64, words }));
+// Its answers are all "Z" when the runtime computes from the file's own weights.
+const chatModel = Buffer.from(writeTinyGguf({ seed: 3, embedding: 32, heads: 2, feedForward: 64, words, favourite: 'Z' }));
 // Onboarding picks the smallest model of the catalogue.
 const firstModel = Buffer.from(writeTinyGguf({ seed: 5, embedding: 16, heads: 2, feedForward: 32, words }));
 
@@ -144,7 +145,7 @@ test('a model downloads on the Offline tab, loads, answers in Chat as it streams
   await until('the stopped answer', async () => (await session.execute<string>(lastMeta)).includes('stopped'));
   // The button goes once the stopped answer's finishing steps (store, log) are done, a moment after its mark.
   await until('the send button back', async () => !(await session.execute<boolean>(`return !!document.querySelector('button[aria-label="Stop answer"]');`)));
-  expect((await session.execute<string>(lastAnswer)).trim()).not.toBe('');
+  expect((await session.execute<string>(lastAnswer)).trim()).toMatch(/^Z+$/);
   expect(await session.execute<string>(`return document.querySelector('.cv-local-pill')?.textContent ?? '';`)).toBe('⚡ Local');
   await screenshot('chat-in-app-model-stopped');
 
