@@ -1,7 +1,7 @@
 // The root of the interface: runs the start-up steps, then shows onboarding
 // or the tabbed frame, with the one dialog host above both. While start-up
 // runs it draws only the empty dark container.
-import { useCallback, useEffect, useState } from 'preact/hooks';
+import { useCallback, useEffect, useLayoutEffect, useState } from 'preact/hooks';
 import { startAutoSync } from '../services/account/autoSync';
 import { startKnowledgeGraph } from '../services/knowledge/knowledgeGraph';
 import { setSetting } from '../storage/sqlite';
@@ -15,12 +15,23 @@ import './ui/base.css';
 // Only first launches need it, so it stays out of the start-up bundle.
 const OnboardingScreen = lazyScreen(() => import('./onboarding/OnboardingScreen').then((m) => m.OnboardingScreen));
 
+// Start-up and, when onboarding is needed, its screen's code, fetched before the
+// decision is drawn: the first frame after the empty container shows the
+// finished screen, not a blank one that fills in a frame later.
+async function decideStart(): Promise<OnboardingDecision> {
+  const decision = await runStartup();
+  if (decision === 'needed') await OnboardingScreen.preload();
+  return decision;
+}
+
 export function AppRoot() {
   const [decision, setDecision] = useState<OnboardingDecision>('undecided');
 
-  useEffect(() => {
+  // A layout effect runs as soon as the empty container is rendered, not after
+  // it has been painted, so start-up does not wait a frame for nothing.
+  useLayoutEffect(() => {
     let live = true;
-    void runStartup().then((result) => {
+    void decideStart().then((result) => {
       if (live) setDecision(result);
     });
     return () => {
