@@ -14,5 +14,12 @@ export default defineConfig({
   plugins: [preact(), ggufRuntime(fileURLToPath(new URL('./build/gguf-runtime', import.meta.url)))],
   define: { __APP_VERSION__: JSON.stringify(version) },
   server: { port: 8081, strictPort: true },
-  build: { outDir: 'dist', emptyOutDir: true },
+  build: {
+    outDir: 'dist',
+    emptyOutDir: true,
+    // No <link rel="modulepreload"> ahead of a lazy chunk: the shell's web context keeps no
+    // finished resources in memory, so WebKit fetched each preloaded script again when it was
+    // imported, and a chunk's first showing waited on the second fetch.
+    modulePreload: false,
+  },
 });

@@ -191,9 +191,6 @@ test.describe('answers that stream in', () => {
           for (const node of Array.from(record.addedNodes)) {
             if (!(node instanceof Element)) continue;
             for (const element of [node, ...Array.from(node.querySelectorAll('*'))]) {
-              // The app's own chunks, preloaded as a lazy part of it loads, are no part of the answer.
-              const ownPreload = element.matches('head > link[rel="modulepreload"]') && new URL((element as HTMLLinkElement).href).origin === location.origin;
-              if (ownPreload) continue;
               if (/^(img|script|iframe|svg|object|embed|style|link)$/i.test(element.tagName)) seen.push(element.tagName);
               for (const attribute of Array.from(element.attributes)) if (/^on/i.test(attribute.name)) seen.push(attribute.name);
             }
